@@ -1,0 +1,26 @@
+#pragma once
+
+#include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
+
+#include "platform/math/quaternion.h"
+
+namespace platform {
+
+/// Column-major, acting on column vectors. A default-constructed matrix is the identity.
+using Matrix4 = glm::mat4;
+
+/// Scales, then turns, then moves.
+inline Matrix4 Trs(const Vector3& position, const Quaternion& rotation, const Vector3& scale) {
+  const glm::mat3 turn = glm::mat3_cast(rotation);
+  return {Vector4(turn[0] * scale.x, 0), Vector4(turn[1] * scale.y, 0), Vector4(turn[2] * scale.z, 0),
+          Vector4(position, 1)};
+}
+
+inline Matrix4 Inverse(const Matrix4& matrix) { return glm::inverse(matrix); }
+
+/// For affine matrices: there is no perspective division.
+inline Vector3 MultiplyPoint(const Matrix4& matrix, const Vector3& point) { return matrix * Vector4(point, 1); }
+inline Vector3 MultiplyVector(const Matrix4& matrix, const Vector3& vector) { return matrix * Vector4(vector, 0); }
+
+}  // namespace platform
