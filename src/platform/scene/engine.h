@@ -80,6 +80,8 @@ class Engine {
   SceneRuntime& Runtime() const { return *runtime; }
 
  private:
+  friend class SceneRuntime;
+
   [[noreturn]] static Engine& ThrowNoEngine();
   static std::size_t NewServiceIndex();
   Service& Adopt(std::size_t index, std::unique_ptr<Service> service);

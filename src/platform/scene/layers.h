@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/fwd.h"
+
 namespace platform {
 
 struct LayerMask {
@@ -13,7 +15,7 @@ struct LayerMask {
   bool Contains(int layer) const { return layer >= 0 && layer < 32 && (bits >> layer & 1) != 0; }
 
   /// In a file: a list of layer names.
-  void ReadFrom(const class DataNode& node);
+  void ReadFrom(const DataNode& node);
 
   std::uint32_t bits = 0;
 };
@@ -28,6 +30,9 @@ int Index(std::string_view name);
 
 /// Unknown names add nothing.
 LayerMask Mask(std::initializer_list<std::string_view> names);
+
+/// The layer that a file names.
+int Read(const DataNode& node);
 
 }  // namespace Layers
 }  // namespace platform

@@ -47,7 +47,11 @@ class DataNode {
   /// The asset at this resource path, or the one written here in place: of its "type", or else of type `expected`.
   virtual std::shared_ptr<Asset> LoadAsset(const TypeInfo& expected) const = 0;
 
-  [[noreturn]] virtual void Fail(std::string_view problem) const = 0;
+  [[noreturn]] void Fail(std::string_view problem) const { throw AssetError(Locate(problem)); }
+
+ private:
+  /// The problem, preceded by the file and the place.
+  virtual std::string Locate(std::string_view problem) const = 0;
 };
 
 }  // namespace platform
