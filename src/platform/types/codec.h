@@ -32,6 +32,7 @@ int ReadEnumerator(std::span<const std::string_view> names, const DataNode& node
 template <class T>
 struct Codec {
   static constexpr bool isRecord = requires { &T::Describe; };
+  static constexpr bool mayHoldRefs = isRecord;
 
   static void Read(T& value, const DataNode& node) {
     if constexpr (requires { value.ReadFrom(node); }) {
@@ -50,13 +51,13 @@ struct Codec {
     }
   }
 
-  static void Remap([[maybe_unused]] T& value, [[maybe_unused]] const CloneMap& clones) {
-    if constexpr (isRecord) TypeOf<T>().Remap({&value, &TypeOf<T>()}, clones);
-  }
+  static void Remap(T& value, const CloneMap& clones) { TypeOf<T>().Remap({&value, &TypeOf<T>()}, clones); }
 };
 
 template <class T>
 struct Codec<Ref<T>> {
+  static constexpr bool mayHoldRefs = true;
+
   static void Read(Ref<T>& value, const DataNode& node) {
     const auto fits = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
     value = node.IsNull() ? nullptr : static_cast<T*>(&node.Target(fits, typeid(T)));
@@ -69,16 +70,18 @@ struct Codec<Ref<T>> {
 
 template <std::derived_from<Asset> T>
 struct Codec<std::shared_ptr<T>> {
+  static constexpr bool mayHoldRefs = false;  // None into the tree: clones share the asset.
+
   static void Read(std::shared_ptr<T>& value, const DataNode& node) {
     value = node.IsNull() ? nullptr : std::dynamic_pointer_cast<T>(node.LoadAsset(TypeOf<T>()));
     if (!value && !node.IsNull()) node.Fail("expected a " + TypeOf<T>().name);
   }
-
-  static void Remap(std::shared_ptr<T>&, const CloneMap&) {}
 };
 
 template <class T>
 struct Codec<std::vector<T>> {
+  static constexpr bool mayHoldRefs = Codec<T>::mayHoldRefs;
+
   static void Read(std::vector<T>& values, const DataNode& node) {
     values.clear();
     for (std::size_t i = 0; i < node.Size(); ++i) {
@@ -88,10 +91,8 @@ struct Codec<std::vector<T>> {
     }
   }
 
-  static void Remap([[maybe_unused]] std::vector<T>& values, [[maybe_unused]] const CloneMap& clones) {
-    if constexpr (!std::is_arithmetic_v<T>) {
-      for (T& value : values) Codec<T>::Remap(value, clones);
-    }
+  static void Remap(std::vector<T>& values, const CloneMap& clones) {
+    for (T& value : values) Codec<T>::Remap(value, clones);
   }
 };
 

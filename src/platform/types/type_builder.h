@@ -28,8 +28,10 @@ class TypedField final : public FieldInfo {
   void Copy(Instance from, Instance to) const override {
     access.Edit(to, [&](Value& target) { target = access.Get(from); });
   }
-  void Remap(Instance instance, const CloneMap& clones) const override {
-    access.Edit(instance, [&](Value& target) { Codec<Value>::Remap(target, clones); });
+  void Remap([[maybe_unused]] Instance instance, [[maybe_unused]] const CloneMap& clones) const override {
+    if constexpr (Codec<Value>::mayHoldRefs) {
+      access.Edit(instance, [&](Value& target) { Codec<Value>::Remap(target, clones); });
+    }
   }
 
  private:
