@@ -63,7 +63,7 @@ void Engine::RunFrame(float elapsed) {
   RunServices(&Service::EndFrame);
 }
 
-void Engine::RunOverlay() { runtime->Run(Phase::Overlay); }
+void Engine::RunOverlay(void (*beforeEach)()) { runtime->Run(Phase::Overlay, beforeEach); }
 
 Engine& Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 

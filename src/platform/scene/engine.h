@@ -58,8 +58,8 @@ class Engine {
   /// One frame, `elapsed` seconds after the last (counted as 1/3 at most).
   void RunFrame(float elapsed);
 
-  /// Runs every OnOverlay. For the renderer.
-  void RunOverlay();
+  /// Runs every OnOverlay. `beforeEach` lets the overlay hand every one of them a clean slate.
+  void RunOverlay(void (*beforeEach)() = nullptr);
 
   /// Runs a callback as the engine does: an exception is logged with `culprit`'s name and counted, and goes no further.
   template <class Callback>

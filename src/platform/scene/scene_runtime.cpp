@@ -276,13 +276,16 @@ void SceneRuntime::RunStart() {
   newcomers.clear();
 }
 
-void SceneRuntime::Run(Phase phase) {
+void SceneRuntime::Run(Phase phase, void (*beforeEach)()) {
   static constexpr std::array callbacks{&Behaviour::OnStart, &Behaviour::OnFixedStep, &Behaviour::OnFrame,
                                         &Behaviour::OnLateFrame, &Behaviour::OnOverlay};
   const std::size_t index = Index(phase);
   auto& list = subscribers[index];
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    if (Behaviour* behaviour = list[i].Get(); behaviour && behaviour->running) Call(*behaviour, callbacks[index]);
+    Behaviour* behaviour = list[i].Get();
+    if (!behaviour || !behaviour->running) continue;
+    if (beforeEach) beforeEach();
+    Call(*behaviour, callbacks[index]);
   }
   std::erase_if(list, [&](Ref<Behaviour> behaviour) {
     if (!behaviour) return true;

@@ -52,7 +52,7 @@ class SceneRuntime {
   const std::vector<SceneObject*>& Roots() const { return roots; }
 
   void RunStart();
-  void Run(Phase phase);
+  void Run(Phase phase, void (*beforeEach)() = nullptr);
   RoutineHandle StartRoutine(Behaviour& owner, Coroutine routine);
   void StepRoutines();
 
