@@ -1,0 +1,70 @@
+#include "ecs/archetype.h"
+
+#include <fmt/core.h>
+
+namespace Pelko::Ecs {
+
+Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet)
+    : componentBitSet(componentBitSet),
+      tagBitSet(tagBitSet),
+      componentIds(componentBitSet.Iterate()),
+      poolsById(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {
+  for (const int id : componentIds) {
+    poolsById.at(id) = componentPools.emplace_back(ComponentIdManager::GetComponentPoolType(id)()).get();
+  }
+}
+
+void Archetype::Resize(int newCapacity) {
+  if (IsLocked()) throw std::logic_error("an archetype was resized during an iteration over it");
+  entities.Resize(newCapacity);
+  for (const auto& pool : componentPools) pool->Resize(newCapacity);
+}
+
+std::string Archetype::ToString() const {
+  return fmt::format("Comp({}) - Tag({})", ComponentIdManager::GetComponentNames(componentIds),
+                     TagIdManager::GetTagNames(tagBitSet.Iterate()));
+}
+
+void Archetype::Lock() {
+  if (lockCounter++ > 0) return;
+  for (const auto& pool : componentPools) pool->Pin();
+}
+
+void Archetype::Unlock() {
+  if (--lockCounter > 0) return;
+  for (const auto& pool : componentPools) pool->Unpin();
+}
+
+ArchetypeMap::ArchetypeMap()
+    : customResetMap({}, ComponentIdManager::NumberOfComponents()),
+      customAssignMap({}, ComponentIdManager::NumberOfComponents()) {}
+
+Archetype& ArchetypeMap::GetArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet,
+                                      bool& newArchetypeGenerated) {
+  const auto matches = [&](const Archetype& archetype) {
+    return archetype.componentBitSet.IsSame(componentBitSet) && archetype.tagBitSet.IsSame(tagBitSet);
+  };
+  newArchetypeGenerated = false;
+  if (cachedArchetype && matches(*cachedArchetype)) return *cachedArchetype;
+
+  const std::uint32_t hash = CombineHashes(CombineHashes(0, BitSet::Hash(componentBitSet)), BitSet::Hash(tagBitSet));
+  std::unique_ptr<Node>* link = &buckets[hash % buckets.size()];
+  while (*link && !matches((*link)->archetype)) link = &(*link)->next;
+  if (!*link) {
+    link->reset(new Node{Archetype(componentBitSet, tagBitSet)});
+    HandOutHooks((*link)->archetype);
+    newArchetypeGenerated = true;
+  }
+  cachedArchetype = &(*link)->archetype;
+  return *cachedArchetype;
+}
+
+void ArchetypeMap::HandOutHooks(Archetype& archetype) const {
+  for (const int id : archetype.componentIds) {
+    IComponentPool& pool = *archetype.GetComponentPool(id);
+    if (const std::any& hook = customResetMap.Get(id); hook.has_value()) pool.SetCustomReset(hook);
+    if (const std::any& hook = customAssignMap.Get(id); hook.has_value()) pool.SetCustomAssign(hook);
+  }
+}
+
+}  // namespace Pelko::Ecs

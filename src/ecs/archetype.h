@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ecs/bit_set.h"
+#include "ecs/component_pool.h"
+#include "ecs/entity.h"
+#include "ecs/unique_id_dic.h"
+
+namespace Pelko::Ecs {
+
+/// The entities that have exactly one set of components and tags. Row r of every pool belongs to `entities[r]`.
+class Archetype {
+ public:
+  Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet);
+
+  /// Null when the archetype lacks the component.
+  IComponentPool* GetComponentPool(int componentId) const {
+    return poolsById.at(static_cast<std::size_t>(componentId));
+  }
+
+  template <ComponentType T>
+  ComponentPool<T>* GetComponentPool() const {
+    return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentId<T>::Get()));
+  }
+
+  /// Throws while the archetype is being iterated.
+  void Resize(int newCapacity);
+  std::string ToString() const;
+
+  // While it is locked its entities stay, and their rows stay where they are in memory. Others may still join.
+  void Lock();
+  void Unlock();
+  bool IsLocked() const { return lockCounter > 0; }
+
+  const BitSet componentBitSet;
+  const BitSet tagBitSet;
+  DynamicArray<Entity> entities{32};
+  const std::vector<int> componentIds;  ///< Ascending, and parallel to the pools.
+  std::vector<std::unique_ptr<IComponentPool>> componentPools;
+
+ private:
+  std::vector<IComponentPool*> poolsById;
+  int lockCounter = 0;
+};
+
+/// Owns a world's archetypes, and gives each new one the hooks that are registered at that moment.
+class ArchetypeMap {
+ public:
+  ArchetypeMap();
+
+  Archetype& GetArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& newArchetypeGenerated);
+
+  // By component id.
+  UniqueIdDic<std::any> customResetMap;
+  UniqueIdDic<std::any> customAssignMap;
+
+ private:
+  struct Node {
+    Archetype archetype;
+    std::unique_ptr<Node> next;
+  };
+
+  void HandOutHooks(Archetype& archetype) const;
+
+  std::array<std::unique_ptr<Node>, 128> buckets;
+  Archetype* cachedArchetype = nullptr;
+};
+
+}  // namespace Pelko::Ecs

@@ -1,0 +1,243 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ecs/archetype.h"
+#include "ecs/entity_data.h"
+#include "ecs/query.h"
+
+namespace Pelko::Ecs {
+
+/// Owns a level's entities and their components. Dropping it runs no hook.
+///
+/// A structural change (adding or removing a component or tag, destroying) is complete when the call returns, unless
+/// the entity's archetype is being iterated. Then it is queued, and the entity reads as before until the outermost
+/// iteration ends. A change to a dead entity does nothing.
+class World final : public platform::Object {
+ public:
+  explicit World(int entityCapacity);
+  ~World() override;
+
+  /// Filters see it from its first component or tag on.
+  Entity NewEntity();
+  void DestroyEntity(EntityId entityId);
+  bool IsEntityAlive(EntityId entity) const { return entityDataList[entity.idx].generationId == entity.generationId; }
+  Archetype* GetArchetype(EntityId entity) const;
+  int GetNumberOfEntities() const { return entityDataList.NumberInUse(); }
+
+  /// Logs an error for each living entity that carries nothing.
+  void CheckLeakedEntities() const;
+
+  /// For a component that the entity has, this is a plain assignment; queued, it goes through the assign hook.
+  template <ComponentType T>
+  void AddComponent(EntityId entityId, T componentValue) {
+    const int componentId = ComponentId<T>::Get();
+    if (!IsEntityAlive(entityId)) return;
+    if (IsLocked(entityId)) {
+      static_cast<ComponentPool<T>&>(QueueAddition(entityId, componentId)).Append(std::move(componentValue));
+    } else if (HasComponent<T>(entityId)) {
+      GetComponent<T>(entityId) = std::move(componentValue);
+    } else {
+      auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, componentId));
+      pool.Assign(entityDataList[entityId.idx].archetypeIdx, std::move(componentValue));
+    }
+  }
+
+  template <ComponentType T>
+  void RemoveComponent(EntityId entityId) {
+    RemoveComponent(entityId, ComponentId<T>::Get());
+  }
+
+  /// Throws when the entity is dead or lacks it.
+  template <ComponentType T>
+  T& GetComponent(EntityId entity) {
+    const EntityData& slot = entityDataList[entity.idx];
+    const bool present = slot.generationId == entity.generationId && slot.archetype;
+    ComponentPool<T>* pool = present ? slot.archetype->GetComponentPool<T>() : nullptr;
+    if (!pool) ThrowMissingComponent(entity, ComponentId<T>::Get());
+    return (*pool)[slot.archetypeIdx];
+  }
+
+  template <ComponentType T>
+  bool HasComponent(EntityId entity) const {
+    return entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentId<T>::Get()) && IsEntityAlive(entity);
+  }
+
+  template <TagType T>
+  void AddTag(EntityId entityId) {
+    ChangeTag(entityId, TagId<T>::Get());
+  }
+  template <TagType T>
+  void RemoveTag(EntityId entityId) {
+    ChangeTag(entityId, ~TagId<T>::Get());
+  }
+  template <TagType T>
+  bool HasTag(EntityId entity) const {
+    return entityDataList[entity.idx].tagBitSet.IsBitSet(TagId<T>::Get()) && IsEntityAlive(entity);
+  }
+
+  /// Puts a copy of the value aside and removes the component, hooks and all; enabling adds the copy back.
+  template <ComponentType T>
+  void DisableComponent(EntityId entityId) {
+    if (!HasComponent<T>(entityId)) return;
+    disabledComponents[entityId.idx][ComponentId<T>::Get()] = GetComponent<T>(entityId);
+    RemoveComponent<T>(entityId);
+  }
+  template <ComponentType T>
+  void EnableComponent(EntityId entityId) {
+    if (!HasDisabledComponent<T>(entityId)) return;
+    AddComponent(entityId, std::any_cast<T>(disabledComponents[entityId.idx].extract(ComponentId<T>::Get()).mapped()));
+  }
+  template <ComponentType T>
+  bool HasDisabledComponent(EntityId entityId) const {
+    const auto aside = disabledComponents.find(entityId.idx);
+    return IsEntityAlive(entityId) && aside != disabledComponents.end() &&
+           aside->second.contains(ComponentId<T>::Get());
+  }
+
+  // Several changes in one move. Every value goes through the assign hook.
+  void RemoveComponents(EntityId entityId, std::span<const Type> componentTypes);
+  void RemoveTags(EntityId entityId, std::span<const Type> tagTypes);
+  void AddComponents(EntityId id, std::span<const std::any> componentValues);
+  void AddTags(EntityId id, std::span<const Type> tagTypes);
+  void AddComponentsAndTags(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds,
+                            std::span<const int> tagIds);
+  /// Spares the lookup: `archetype` is the one that the entity ends in.
+  void AddComponents(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds,
+                     Archetype& archetype);
+
+  Archetype& CreateArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet);
+
+  // A hook reaches only the archetypes made after it, so set them before the first entity.
+  template <ComponentType T>
+  void SetCustomReset(typename ComponentPool<T>::CustomReset customReset) {
+    archetypeMap.customResetMap.Set(ComponentId<T>::Get()) = std::move(customReset);
+  }
+  template <ComponentType T>
+  void SetCustomAssign(typename ComponentPool<T>::CustomAssign customAssign) {
+    archetypeMap.customAssignMap.Set(ComponentId<T>::Get()) = std::move(customAssign);
+  }
+
+  /// Applies the queues: destructions, then each entity's one move to its final sets, then the new values.
+  /// For use when no iteration runs.
+  void UnlockComponentOperation();
+
+  /// Each new archetype is offered to these, in order.
+  std::vector<std::shared_ptr<Query>> queries;
+
+ private:
+  struct ComponentOperation {
+    EntityId entityId;
+    int componentValue = 0;  // Its row in `queuedValues`; -1 for a removal.
+    int componentId = 0;
+  };
+  struct TagOperation {
+    EntityId entityId;
+    int tagId = 0;  // Complemented for a removal.
+  };
+  struct DestroyOperation {
+    EntityId entityId;
+  };
+
+  bool IsLocked(EntityId entityId) const {
+    const Archetype* archetype = entityDataList[entityId.idx].archetype;
+    return archetype && archetype->IsLocked();
+  }
+
+  /// Returns the pool to append the value to.
+  IComponentPool& QueueAddition(EntityId entityId, int componentId);
+  /// Returns the pool in which the entity now has a row to fill.
+  IComponentPool& MoveToGain(EntityId entityId, int componentId);
+  void RemoveComponent(EntityId entityId, int componentId);
+  void ChangeTag(EntityId entityId, int tagIdOrComplement);
+  void StoreValues(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds);
+  void MoveToOwnSets(EntityId entityId);
+  void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+  void RemoveRow(Archetype& archetype, int row);
+  void DestroyNow(EntityId entityId);
+  void UpdateQueries(Archetype& newArchetype);
+  void ApplyQueues();
+  void EmptyQueues();
+  [[noreturn]] void ThrowMissingComponent(EntityId entity, int componentId);
+
+  EntityDataList entityDataList;
+  ArchetypeMap archetypeMap;
+  DynamicArray<ComponentOperation> delayedComponentOperations;
+  DynamicArray<TagOperation> delayedTagOperations;
+  DynamicArray<DestroyOperation> destroyedEntities;
+  DynamicArray<EntityId> changedEntities;
+  std::vector<std::unique_ptr<IComponentPool>> queuedValues;  // By component id, so that queuing boxes nothing.
+  std::map<int, std::map<int, std::any>> disabledComponents;  // By slot, then by component id.
+  bool applyingQueues = false;
+};
+
+std::vector<int> ComponentIdsOf(std::span<const std::any> componentValues);
+std::vector<int> TagIdsOf(std::span<const Type> tagTypes);
+
+inline Entity::Entity(World& world, int idx, int generationId) : id{idx, generationId}, world(world) {}
+
+inline bool Entity::IsAlive() const {
+  const World* home = world.Get();
+  return home && home->IsEntityAlive(id);
+}
+
+inline World* Entity::Home() const {
+  if (world.Id().slot == 0) ThrowUnreadable();
+  return world.Get();
+}
+
+template <ComponentType T>
+void Entity::AddComponent(T componentValue) const {
+  if (World* home = Home()) home->AddComponent(id, std::move(componentValue));
+}
+
+template <ComponentType T>
+void Entity::RemoveComponent() const {
+  if (World* home = Home()) home->RemoveComponent<T>(id);
+}
+
+template <ComponentType T>
+T& Entity::GetComponent() const {
+  World* home = world.Get();
+  if (!home) ThrowUnreadable();
+  return home->GetComponent<T>(id);
+}
+
+template <ComponentType T>
+bool Entity::HasComponent() const {
+  return Home() && Home()->HasComponent<T>(id);
+}
+
+template <TagType T>
+void Entity::AddTag() const {
+  if (World* home = Home()) home->AddTag<T>(id);
+}
+
+template <TagType T>
+void Entity::RemoveTag() const {
+  if (World* home = Home()) home->RemoveTag<T>(id);
+}
+
+template <TagType T>
+bool Entity::HasTag() const {
+  return Home() && Home()->HasTag<T>(id);
+}
+
+template <ComponentType T>
+void Entity::DisableComponent() const {
+  if (World* home = Home()) home->DisableComponent<T>(id);
+}
+
+template <ComponentType T>
+void Entity::EnableComponent() const {
+  if (World* home = Home()) home->EnableComponent<T>(id);
+}
+
+template <ComponentType T>
+bool Entity::HasDisabledComponent() const {
+  return Home() && Home()->HasDisabledComponent<T>(id);
+}
+
+}  // namespace Pelko::Ecs
