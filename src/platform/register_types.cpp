@@ -1,5 +1,13 @@
 #include "platform/register_types.h"
 
+#include "platform/render/camera.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/outline.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/primitives.h"
+#include "platform/render/shaped_meshes.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/types/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -11,6 +19,10 @@
 
 namespace platform {
 
-void RegisterTypes() { Types::Register<Button, Canvas, EventSystem, Image, InputField, Label, RawImage, WorldLabel>(); }
+void RegisterTypes() {
+  Types::Register<Camera, LineRenderer, MeshFilter, MeshRenderer, Outline, ParticleSystem, SkinnedMeshRenderer>();
+  Types::Register<LatheMesh, Material, PrimitiveMesh, SlabMesh>();
+  Types::Register<Button, Canvas, EventSystem, Image, InputField, Label, RawImage, WorldLabel>();
+}
 
 }  // namespace platform

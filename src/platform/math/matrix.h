@@ -23,4 +23,11 @@ inline Matrix4 Inverse(const Matrix4& matrix) { return glm::inverse(matrix); }
 inline Vector3 MultiplyPoint(const Matrix4& matrix, const Vector3& point) { return matrix * Vector4(point, 1); }
 inline Vector3 MultiplyVector(const Matrix4& matrix, const Vector3& vector) { return matrix * Vector4(vector, 0); }
 
+/// Takes normals where `matrix` takes points, though not at their length. It stays finite for a flattened shape.
+inline glm::mat3 NormalMatrix(const Matrix4& matrix) {
+  const glm::mat3 axes(matrix);
+  const glm::mat3 cofactors(Cross(axes[1], axes[2]), Cross(axes[2], axes[0]), Cross(axes[0], axes[1]));
+  return cofactors * Sign(glm::determinant(axes));
+}
+
 }  // namespace platform

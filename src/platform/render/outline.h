@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/scene/behaviour.h"
+
+namespace platform {
+
+/// While it is enabled, a rim runs round the joint silhouette of the solid meshes on its object and under it. The rim
+/// is about 1/150 of the screen's height wide, and shows over other solid things.
+class Outline final : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<Outline>& type);
+
+  Color color = Colors::white;
+};
+
+}  // namespace platform
