@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/input/device.h"
+#include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/types/type_builder.h"
 #include "platform/ui/canvas_element.h"
@@ -77,6 +78,11 @@ void Canvas::FitToScreen() {
   Vector3 middle(ScreenSize() / 2.0f, 0);
   Quaternion rotation;
   Vector3 scale(PixelsPerUnit());
+  if (const Ref<Camera> camera = renderMode == RenderMode::ScreenSpaceCamera ? Camera::Main() : nullptr) {
+    middle = camera->ViewportToWorldPoint({0.5f, 0.5f, planeDistance});
+    rotation = camera->GetTransform().Rotation();
+    scale = Vector3(camera->ViewSizeAt(planeDistance).y / size.y);
+  }
 
   RectTransform& rect = GetRectTransform();
   const Vector2 centre(0.5f);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/input/input.h"
+#include "platform/render/texture.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/time.h"
 #include "platform/text/text_layout.h"
@@ -59,7 +60,9 @@ void Image::Paint(Painter& painter) const {
 
 void Image::OnValidate() { RectOf(*this); }
 
-void RawImage::Describe(TypeBuilder<RawImage>& type) { type.Field("blocksPointer", &RawImage::blocksPointer); }
+void RawImage::Describe(TypeBuilder<RawImage>& type) {
+  type.Field("texture", &RawImage::texture).Field("blocksPointer", &RawImage::blocksPointer);
+}
 
 void RawImage::Paint(Painter& painter) const { painter.Picture(RectOf(*this).LocalRect(), texture); }
 

@@ -10,6 +10,9 @@ namespace {
 /// In ems. Beyond it there would be no distance field left for the outline's own smooth edge.
 constexpr float widestOutline = 0.12f;
 
+/// In ems. The fallback font has no bold face, and would look faint beside the text font.
+constexpr float fallbackGrowth = 0.008f;
+
 }  // namespace
 
 void Painter::Begin() {
@@ -55,7 +58,8 @@ void Painter::Glyphs(const TextLayout& layout, const Color& color, float growth)
     const float texelsPerEm = texels.size.x / ems.size.x;
     const Rect rect{character.origin + ems.min * layout.FontSize(), ems.size * layout.FontSize()};
     const Rect upright{{texels.min.x, texels.Max().y}, {texels.size.x, -texels.size.y}};
-    Quad(rect, upright, {-1, 2 * DistanceField::reach * texelsPerEm, growth * texelsPerEm, 0}, color);
+    const float grown = growth + (character.glyph.typeface == Typeface::Fallback ? fallbackGrowth : 0);
+    Quad(rect, upright, {-1, 2 * DistanceField::reach * texelsPerEm, grown * texelsPerEm, 0}, color);
   }
 }
 

@@ -35,7 +35,7 @@ class Painter {
   /// Forgets what was painted, and keeps the memory.
   void Begin();
 
-  /// For what follows: where it goes (to pixels, or for text also into the world), and a factor on its colours.
+  /// For what follows: where it goes in pixels, and a factor on its colours.
   void SetSpace(const Matrix4& matrix, float brightness = 1);
 
   void Box(const Rect& rect, const Color& color, float cornerRadius = 0, float softness = 0);

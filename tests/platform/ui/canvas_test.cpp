@@ -2,6 +2,7 @@
 
 #include "platform/input/device.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/text/fonts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
@@ -184,6 +185,23 @@ TEST_F(CanvasTest, AFillAmountStaysInRange) {
     image.SetFillAmount(given);
     EXPECT_EQ(image.FillAmount(), kept);
   }
+}
+
+TEST_F(CanvasTest, ConvertsScreenPointsInBothRenderModes) {
+  Camera& camera = Scene::Create().Add<Camera>();
+  camera.GetObject().tag = "MainCamera";
+  camera.GetTransform().SetPose({1, 2, -10}, Euler({20, 30, 0}));
+  RectTransform& rect = The<RectTransform>("Pause");
+  for (const Camera* through : std::initializer_list<const Camera*>{nullptr, &camera}) {
+    The<Canvas>("Hud").renderMode = through ? RenderMode::ScreenSpaceCamera : RenderMode::ScreenSpaceOverlay;
+    RunFrames();
+    EXPECT_LT(Distance(ScreenPointToLocal(rect, {40, 930}, through).value(), {-10, 20}), 0.1f);
+    EXPECT_TRUE(ContainsScreenPoint(rect, onPause, through));
+    EXPECT_FALSE(ContainsScreenPoint(rect, onField, through));
+    EXPECT_EQ(NameAt(onIcon), "Icon");
+  }
+  rect.SetLocalScale({1, 0, 1});
+  EXPECT_FALSE(ScreenPointToLocal(rect, onPause, &camera));
 }
 
 TEST_F(CanvasTest, AFileMayNotPutAnElementOnAPlainObject) {
