@@ -8,6 +8,10 @@
 #include "platform/render/primitives.h"
 #include "platform/render/shaped_meshes.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/nav_agent.h"
+#include "platform/physics/colliders.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/types/type_builder.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -23,6 +27,11 @@ void RegisterTypes() {
   Types::Register<Camera, LineRenderer, MeshFilter, MeshRenderer, Outline, ParticleSystem, SkinnedMeshRenderer>();
   Types::Register<LatheMesh, Material, PrimitiveMesh, SlabMesh>();
   Types::Register<Button, Canvas, EventSystem, Image, InputField, Label, RawImage, WorldLabel>();
+  Types::Register<BoxCollider, CapsuleCollider, SphereCollider>();
+  Types::Register<BoxCollider2D, CapsuleCollider2D, CircleCollider2D>();
+  Types::RegisterAs<RigidBody>("RigidBody");
+  Types::RegisterAs<RigidBody2D>("RigidBody2D");
+  Types::Register<Animator, NavAgent>();
 }
 
 }  // namespace platform

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/physics/fwd.h"
 #include "platform/physics/volume.h"
-#include "platform/scene/behaviour.h"
+#include "platform/scene/scene_object.h"
 
 namespace platform {
 
@@ -29,26 +30,33 @@ class BasicCollider : public Behaviour {
   template <class Value>
   void Change(Value& measure, const Value& value) {
     measure = value;
-    stale = true;
+    ++edits;
   }
 
  private:
   friend class PhysicsWorld<N>;
 
-  /// Around the collider's centre and along the object's axes. In 2D the scale's z is 0.
-  virtual Volume ScaledVolume(const Vector3& scale) const = 0;
+  /// Differs from its earlier values whenever the volume may have changed, and is never 0.
+  std::uint64_t Stamp() const { return std::uint64_t{edits} << 32 | GetTransform().Version(); }
+
+  /// Around the collider's centre and along the object's axes; none if there is nothing to it. In 2D the scale's z is
+  /// 0.
+  virtual std::optional<Volume> ScaledVolume(const Vector3& scale) const = 0;
 
   void OnCreate() final;
   void OnDestroy() final;
 
-  /// Brings `volume` and `bounds` up to date.
-  void Refresh() const;
+  /// Brings `volume` and `bounds` up to date. One that is not finite is not there.
+  bool Present() const {
+    if (Running() && measuredAt != Stamp()) Measure();
+    return Running() && volume;
+  }
+  void Measure() const;
 
-  mutable bool stale = true;
-  mutable std::uint32_t transformVersion = 0;
-  mutable std::uint32_t version = 0;
+  std::uint32_t edits = 1;
+  mutable std::uint64_t measuredAt = 0;
   mutable Bounds bounds;
-  mutable Volume volume;
+  mutable std::optional<Volume> volume;
   Vector<N> center;
 };
 

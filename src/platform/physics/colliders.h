@@ -13,7 +13,7 @@ class BasicBoxCollider : public BasicCollider<N> {
   void SetSize(const Vector<N>& value) { this->Change(size, value); }
 
  private:
-  Volume ScaledVolume(const Vector3& scale) const final;
+  std::optional<Volume> ScaledVolume(const Vector3& scale) const final;
 
   Vector<N> size{1};
 };
@@ -28,7 +28,7 @@ class BasicSphereCollider : public BasicCollider<N> {
   void SetRadius(float value) { this->Change(radius, value); }
 
  private:
-  Volume ScaledVolume(const Vector3& scale) const final;
+  std::optional<Volume> ScaledVolume(const Vector3& scale) const final;
 
   float radius = 0.5f;
 };
@@ -52,7 +52,7 @@ class BasicCapsuleCollider : public BasicCollider<N> {
   void SetLongAxis(CapsuleAxis value) { this->Change(longAxis, value); }
 
  private:
-  Volume ScaledVolume(const Vector3& scale) const final;
+  std::optional<Volume> ScaledVolume(const Vector3& scale) const final;
 
   float radius = 0.5f;
   float height = 2;

@@ -19,7 +19,7 @@ class MeshCollider final : public Collider {
   void SetMesh(std::shared_ptr<Mesh> value);
 
  private:
-  Volume ScaledVolume(const Vector3& scale) const override;
+  std::optional<Volume> ScaledVolume(const Vector3& scale) const override;
 
   std::shared_ptr<Mesh> mesh;
   std::vector<Vector3> corners;
