@@ -23,17 +23,22 @@ Placement FromBullet(const btTransform& transform) {
   return {FromBullet(transform.getOrigin()), Quaternion(q.w(), q.x(), q.y(), q.z())};
 }
 
-/// The least `measure(piece)` over the convex pieces of a volume's core.
+/// Bullet's distance search takes corners less than 0.01 apart for the same, so it is shown everything enlarged.
+constexpr float magnification = 128;
+
+btVector3 Magnified(const Vector3& v) { return ToBullet(v * magnification); }
+
+/// The least `measure(piece)` over the convex pieces of a volume's magnified core.
 template <class Measure>
 float LeastOverCore(const Volume& volume, const Measure& measure) {
   if (volume.triangles.empty()) {
-    btBoxShape box(ToBullet(volume.halfExtents));
+    btBoxShape box(Magnified(volume.halfExtents));
     box.setMargin(0);
     return measure(box);
   }
   float least = std::numeric_limits<float>::infinity();
   for (auto rest = volume.triangles; rest.size() >= 3 && least > 0; rest = rest.subspan(3)) {
-    least = std::min(least, measure(btTriangleShape(ToBullet(rest[0]), ToBullet(rest[1]), ToBullet(rest[2]))));
+    least = std::min(least, measure(btTriangleShape(Magnified(rest[0]), Magnified(rest[1]), Magnified(rest[2]))));
   }
   return least;
 }
@@ -157,15 +162,16 @@ class BulletSolver final : public Solver {
 
 template <>
 float Backend<3>::Gap(const Volume& a, const Volume& b) {
-  const btTransform placeA = ToBullet(a.placement);
-  const btTransform placeB = ToBullet(b.placement);
+  const btTransform placeA = ToBullet({{}, a.placement.rotation});
+  const btTransform placeB =
+      ToBullet({(b.placement.position - a.placement.position) * magnification, b.placement.rotation});
   const float betweenCores = LeastOverCore(a, [&](const btConvexShape& pieceA) {
     return LeastOverCore(b, [&](const btConvexShape& pieceB) {
       btGjkEpaSolver2::sResults result;
       return btGjkEpaSolver2::Distance(&pieceA, placeA, &pieceB, placeB, {1, 0, 0}, result) ? result.distance : 0;
     });
   });
-  return betweenCores - a.radius - b.radius;
+  return betweenCores / magnification - a.radius - b.radius;
 }
 
 template <>

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "platform/physics/fwd.h"
 #include "platform/physics/volume.h"
@@ -28,8 +29,8 @@ class BasicCollider : public Behaviour {
 
  protected:
   template <class Value>
-  void Change(Value& measure, const Value& value) {
-    measure = value;
+  void Change(Value& measure, Value value) {
+    measure = std::move(value);
     ++edits;
   }
 
