@@ -14,7 +14,8 @@ enum class ForceMode {
 };
 
 /// Moves its object in each physics step, as one piece with the colliders on it and under it. The transform is the
-/// body's only pose: setting either sets both.
+/// body's only pose: setting either sets both. In 3D, a body that goes further in one step than it is thick may pass
+/// through a thin collider.
 template <int N>
 class BasicRigidBody final : public Behaviour {
  public:

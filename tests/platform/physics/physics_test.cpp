@@ -326,7 +326,7 @@ TEST_F(PhysicsQueries, BoxesAndCapsulesFindAuthoredColliders) {
 
 TEST_F(PhysicsQueries, AMeshIsASurfaceThatBodiesLandOn) {
   const auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices(std::array{Vector3(-1, 0, -1), Vector3(0, 0, 2), Vector3(1, 0, -1)});
+  mesh->SetVertices(std::array{Vector3(-1, 0, -1), Vector3(0, 0, 2), Vector3(1, 0, -1), Vector3(0, 1, 0)});
   mesh->SetTriangles(std::array{0, 1, 2});
   auto& ground = Scene::Create("ground").Add<MeshCollider>();
   const auto occupied = [](const Vector3& at) { return Physics::CheckBox(at, Vector3(0.1f), {}, LayerMask::All()); };
@@ -338,6 +338,7 @@ TEST_F(PhysicsQueries, AMeshIsASurfaceThatBodiesLandOn) {
 
   SceneObject& shard = Scene::Create("shard");
   shard.GetTransform().SetPosition({0, 0.05f, 0});
+  mesh->SetTriangles(std::array{0, 1, 2, 0, 3, 2});  // The ground keeps the triangle that it took.
   shard.Add<MeshCollider>().SetMesh(mesh);
   shard.Add<RigidBody>();
   const auto& recorder = shard.Add<Recorder<3>>();
@@ -345,7 +346,7 @@ TEST_F(PhysicsQueries, AMeshIsASurfaceThatBodiesLandOn) {
   EXPECT_THAT(recorder.heard, ElementsAre("touch ground"));
   EXPECT_NEAR(shard.GetTransform().Position().y, 0, 0.05f);
 
-  mesh->SetTriangles(std::array{0, 1, 3});
+  mesh->SetTriangles(std::array{0, 1, 4});
   EXPECT_THROW(ground.SetMesh(mesh), std::out_of_range);
 }
 
