@@ -9,7 +9,7 @@ namespace Pelko::Ecs {
 using PelkoEcsEngineIntegration::DebugNameComp;
 
 std::string Entity::ToString() const {
-  if (!world) return IsNull() ? "Entity.Null" : "Entity - Undefined";
+  if (world.Id().slot == 0) return IsNull() ? "Entity.Null" : "Entity - Undefined";
   const bool named = ComponentId<DebugNameComp>::id >= 0 && HasComponent<DebugNameComp>();
   return fmt::format("{} {},{}", named ? GetName() : "Entity", id.idx, id.generationId);
 }

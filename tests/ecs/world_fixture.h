@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "ecs/wiring.h"
+
+namespace Pelko::Ecs {
+
+struct A : IComponent {
+  int value = 0;
+};
+struct B : IComponent {
+  int value = 0;
+};
+/// Owns heap memory, so that the sanitizers see a row that is lost or moved wrongly.
+struct C : IComponent {
+  int value = 0;
+  std::string ballast = std::string(32, 'c');
+};
+
+struct Red : ITag {};
+struct Blue : ITag {};
+template <int n>
+struct Flag : ITag {};
+
+template <class T>
+T With(int value) {
+  return T{.value = value};
+}
+
+/// Components A, B, C and DebugNameComp; tags Red, Blue and Flag<0> to Flag<7>.
+void SetTestTypes();
+
+class WorldFixture : public testing::Test {
+ protected:
+  /// Only for filters made before the first entity.
+  template <class F>
+  F Wired(F filter) {
+    wiring(filter);
+    return filter;
+  }
+
+  /// A new entity whose components all hold `value`.
+  template <class... Components>
+  Entity Spawn(int value = 0) {
+    const Entity entity = world.NewEntity();
+    (entity.AddComponent(With<Components>(value)), ...);
+    return entity;
+  }
+
+  /// From now on the hooks of `T` leave lines like "reset A 3" and "assign A 3".
+  template <class T>
+  void RecordHooks() {
+    const std::string name = ComponentIdManager::GetComponentName(ComponentId<T>::Get()) + ' ';
+    world.SetCustomReset<T>(
+        [=, this](T& leaving) { hooks.push_back("reset " + name + std::to_string(leaving.value)); });
+    world.SetCustomAssign<T>([=, this](T& row, const T& given) {
+      row = given;
+      hooks.push_back("assign " + name + std::to_string(given.value));
+    });
+  }
+
+  std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
+
+  World world{(SetTestTypes(), 64)};
+
+ private:
+  Wiring wiring{world};
+  std::vector<std::string> hooks;
+};
+
+}  // namespace Pelko::Ecs

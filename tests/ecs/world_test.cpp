@@ -1,0 +1,212 @@
+#include <optional>
+
+#include "ecs/world_fixture.h"
+#include "support/log_capture.h"
+
+namespace Pelko::Ecs {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Values = std::vector<std::any>;
+using Types = std::vector<Type>;
+
+using Entities = WorldFixture;
+
+TEST_F(Entities, TheSlotFreedLastIsReusedFirstWithTheNextGeneration) {
+  std::vector<Entity> entities;
+  for (int i = 0; i < 6; ++i) entities.push_back(world.NewEntity());
+  entities[3].Destroy();
+  entities[5].Destroy();
+  entities[5].Destroy();
+  EXPECT_EQ(world.GetNumberOfEntities(), 4);
+  EXPECT_EQ(world.NewEntity().id, (EntityId{5, 1}));
+  EXPECT_EQ(world.NewEntity().id, (EntityId{3, 1}));
+  EXPECT_EQ(world.NewEntity().id, (EntityId{6, 0}));
+  EXPECT_EQ(Entity(world, 3, 1).GetHashCode(), (3 * 397) ^ 1);
+}
+
+TEST_F(Entities, ADeadHandleNeverReachesItsSlotsNewOccupant) {
+  const Entity dead = Spawn<A>(1);
+  dead.Destroy();
+  const Entity occupant = Spawn<A>(2);
+  occupant.AddTag<Red>();
+  ASSERT_EQ(occupant.id.idx, dead.id.idx);
+
+  EXPECT_FALSE(dead.IsAlive() || dead.HasComponent<A>() || dead.HasTag<Red>() || dead.GetArchetype());
+  EXPECT_THROW(dead.GetComponent<A>(), std::logic_error);
+  dead.AddComponent(With<A>(3));
+  dead.AddComponents(Values{B()});
+  dead.RemoveComponent<A>();
+  dead.RemoveComponents(Types{typeid(A)});
+  dead.DisableComponent<A>();
+  dead.AddTag<Blue>();
+  dead.RemoveTags(Types{typeid(Red)});
+  dead.Destroy();
+
+  EXPECT_EQ(occupant.GetComponent<A>().value, 2);
+  EXPECT_EQ(occupant.GetArchetype()->ToString(), "Comp(A,) - Tag(Red,)");
+}
+
+TEST_F(Entities, HandlesAndFiltersOutliveTheirWorld) {
+  std::optional<World> level(std::in_place, 64);
+  Filter<A> filter;
+  Wiring{*level}(filter);
+  const Entity stale = level->NewEntity();
+  stale.AddComponent<A>();
+
+  level.emplace(64);  // At the same address.
+  const Entity fresh = level->NewEntity();
+  fresh.AddComponent<A>();
+  EXPECT_FALSE(stale.IsAlive() || stale.HasComponent<A>());
+  EXPECT_THROW(stale.GetComponent<A>(), std::logic_error);
+  EXPECT_EQ(stale.ToString(), "Entity 0,0");
+  stale.Destroy();
+  EXPECT_TRUE(fresh.IsAlive());
+  EXPECT_TRUE(filter.IsEmpty());
+  EXPECT_THROW(filter.ForEach([] {}), std::logic_error);
+}
+
+TEST_F(Entities, MisuseThrows) {
+  EXPECT_TRUE(Entity::Null.IsNull());
+  EXPECT_FALSE(Entity::Null.IsAlive() || Entity().IsAlive() || Entity().IsNull());
+  EXPECT_THROW(Entity::Null.Destroy(), std::logic_error);
+  EXPECT_THROW(Entity().HasComponent<A>(), std::logic_error);
+  EXPECT_THROW(world.NewEntity().GetComponent<A>(), std::logic_error);
+  EXPECT_THROW(Spawn<B>().GetComponent<A>(), std::logic_error);
+  EXPECT_THROW(world.IsEntityAlive({-1, 0}), std::out_of_range);
+  EXPECT_THROW(world.IsEntityAlive({64, 0}), std::out_of_range);
+}
+
+TEST_F(Entities, DescribeThemselves) {
+  EXPECT_EQ(Entity::Null.ToString(), "Entity.Null");
+  EXPECT_EQ(Entity().ToString(), "Entity - Undefined");
+  world.NewEntity();
+  const Entity entity = world.NewEntity();
+  EXPECT_EQ(entity.GetName(), "NoName");
+  EXPECT_EQ(entity.ToString(), "Entity 1,0");
+  entity.SetName("Cable");
+  EXPECT_EQ(entity.ToString(), "Cable 1,0");
+  entity.Destroy();
+  EXPECT_EQ(entity.ToString(), "Entity 1,0");
+}
+
+TEST_F(Entities, ThoseThatCarryNothingAreReportedAsLeaked) {
+  world.NewEntity();
+  Spawn<A>().RemoveComponent<A>();
+  world.NewEntity().AddTag<Red>();
+  Spawn<A>();
+  world.NewEntity().Destroy();
+  test::LogCapture log;
+  world.CheckLeakedEntities();
+  EXPECT_THAT(log.errors, ElementsAre("Leaked Entity", "Leaked Entity"));
+}
+
+TEST_F(Entities, ADisabledComponentComesBackWithItsValueButNotToTheNextOccupant) {
+  const Entity entity = Spawn<A, B>(7);
+  entity.DisableComponent<A>();
+  EXPECT_FALSE(entity.HasComponent<A>());
+  EXPECT_TRUE(entity.HasDisabledComponent<A>());
+  entity.EnableComponent<A>();
+  EXPECT_EQ(entity.GetComponent<A>().value, 7);
+  EXPECT_FALSE(entity.HasDisabledComponent<A>());
+
+  entity.DisableComponent<B>();
+  entity.Destroy();
+  EXPECT_FALSE(world.NewEntity().HasDisabledComponent<B>());
+}
+
+using Archetypes = WorldFixture;
+
+TEST_F(Archetypes, TheLastRowFillsAGap) {
+  const Entity first = Spawn<A, C>(1), second = Spawn<A, C>(2), third = Spawn<A, C>(3);
+  first.Destroy();
+  const Archetype& archetype = *second.GetArchetype();
+  EXPECT_EQ(archetype.ToString(), "Comp(A,C,) - Tag()");
+  EXPECT_EQ(archetype.entities[0], third);
+  EXPECT_EQ((*archetype.GetComponentPool<C>())[0].value, 3);
+  EXPECT_EQ(third.GetComponent<A>().value, 3);
+  EXPECT_EQ(archetype.GetComponentPool<B>(), nullptr);
+}
+
+TEST_F(Archetypes, ARemovedValueLetsGoOfWhatItHolds) {
+  const Entity entity = Spawn<C>();
+  entity.GetComponent<C>().ballast = "held";
+  ComponentPool<C>& pool = *entity.GetArchetype()->GetComponentPool<C>();
+  entity.Destroy();
+  EXPECT_EQ(pool.DenseRows().data()->ballast, C().ballast);
+}
+
+TEST_F(Archetypes, HooksReachOnlyLaterArchetypesAndRunInIdOrder) {
+  const Entity early = Spawn<A>(1);
+  RecordHooks<A>();
+  RecordHooks<B>();
+  early.Destroy();
+  EXPECT_THAT(TakeHooks(), IsEmpty());
+
+  const Entity late = Spawn<B, A>(2);
+  late.AddComponent(With<A>(3));
+  late.AddTag<Red>();
+  late.Destroy();
+  EXPECT_THAT(TakeHooks(), ElementsAre("assign B 2", "assign A 2", "reset A 3", "reset B 2"));
+}
+
+TEST_F(Archetypes, APoolRefusesValuesAndHooksOfAnotherType) {
+  const std::unique_ptr<IComponentPool> pool = ComponentPoolProvider::CreatePool(typeid(A));
+  pool->AddComponent();
+  pool->Set(0, With<A>(4));
+  EXPECT_EQ(std::any_cast<A>(pool->Get(0)).value, 4);
+  EXPECT_THROW(pool->Set(0, B()), std::bad_any_cast);
+  EXPECT_THROW(pool->SetCustomReset(ComponentPool<B>::CustomReset([](B&) {})), std::bad_any_cast);
+}
+
+using BoxedChanges = WorldFixture;
+
+TEST_F(BoxedChanges, MoveOnceAndStoreEveryValueThroughItsHook) {
+  const auto everything = Wired(Filter<>());
+  RecordHooks<A>();
+  RecordHooks<B>();
+  const Entity entity = world.NewEntity();
+  entity.AddTagAndComponents(Values{With<B>(2), With<A>(1)}, Types{typeid(Blue), typeid(Red)});
+  EXPECT_EQ(entity.GetArchetype()->ToString(), "Comp(A,B,) - Tag(Red,Blue,)");
+  EXPECT_EQ(everything.query->archetypes.size(), 1u);
+
+  entity.AddComponents(Values{With<A>(5)});
+  entity.RemoveComponents(Types{typeid(C)});
+  entity.RemoveComponents(Types{typeid(B), typeid(A)});
+  entity.RemoveTags(Types{typeid(Red)});
+  EXPECT_EQ(entity.GetArchetype()->ToString(), "Comp() - Tag(Blue,)");
+  EXPECT_THAT(TakeHooks(), ElementsAre("assign B 2", "assign A 1", "assign A 5", "reset A 5", "reset B 2"));
+}
+
+TEST_F(BoxedChanges, WaitWhileTheEntityIsLocked) {
+  const auto filter = Wired(Filter<A>());
+  const Entity entity = Spawn<A>();
+  entity.AddTag<Red>();
+  filter.ForEach([&] {
+    entity.AddComponents(Values{With<B>(2), With<C>(3)});
+    entity.AddTags(Types{typeid(Blue)});
+    entity.RemoveTags(Types{typeid(Red)});
+    entity.RemoveComponents(Types{typeid(A)});
+    EXPECT_EQ(entity.GetArchetype()->ToString(), "Comp(A,) - Tag(Red,)");
+  });
+  EXPECT_EQ(entity.GetArchetype()->ToString(), "Comp(B,C,) - Tag(Blue,)");
+  EXPECT_EQ(entity.GetComponent<C>().value, 3);
+}
+
+TEST_F(BoxedChanges, CanNameTheirArchetypeAndChangeNothingWhenTheyDoNotFit) {
+  Archetype& target = *Spawn<A, B>().GetArchetype();
+  const Entity entity = Spawn<A>(1);
+  const std::array idOfB{ComponentId<B>::id};
+  EXPECT_THROW(entity.AddTagAndComponents(Values{C()}, idOfB, {}), std::invalid_argument);
+  EXPECT_THROW(entity.AddTagAndComponents(Values{B()}, idOfB, std::array{99}), std::out_of_range);
+  EXPECT_FALSE(entity.HasComponent<B>());
+
+  world.AddComponents(entity.id, Values{With<B>(2)}, idOfB, target);
+  EXPECT_EQ(entity.GetArchetype(), &target);
+  EXPECT_EQ(entity.GetComponent<A>().value, 1);
+  EXPECT_EQ(entity.GetComponent<B>().value, 2);
+}
+
+}  // namespace
+}  // namespace Pelko::Ecs
