@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/physics/colliders.h"
+#include "platform/physics/mesh_collider.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/shaped_meshes.h"
@@ -74,6 +76,18 @@ Mesh Build(Primitive shape) {
   throw std::invalid_argument("unknown primitive shape");
 }
 
+void AddCollider(SceneObject& object, Primitive shape, const std::shared_ptr<Mesh>& mesh) {
+  if (shape == Primitive::Cube) {
+    object.Add<BoxCollider>();
+  } else if (shape == Primitive::Sphere) {
+    object.Add<SphereCollider>();
+  } else if (shape == Primitive::Capsule) {
+    object.Add<CapsuleCollider>();
+  } else {
+    object.Add<MeshCollider>().SetMesh(mesh);
+  }
+}
+
 }  // namespace
 
 void PrimitiveMesh::Describe(TypeBuilder<PrimitiveMesh>& type) { type.Field("shape", &PrimitiveMesh::shape); }
@@ -97,6 +111,7 @@ SceneObject& CreatePrimitive(Primitive shape) {
   SceneObject& object = Scene::Create(std::string(enumNames<Primitive>[static_cast<std::size_t>(shape)]));
   object.Add<MeshFilter>().sharedMesh = mesh;
   object.Add<MeshRenderer>();
+  AddCollider(object, shape, mesh);
   return object;
 }
 

@@ -6,12 +6,8 @@
 
 namespace platform {
 
-namespace gl {
-class Surface;
-}
-
 /// A texture that is drawn into. Its pixels live in the GL context, so whatever draws into it or reads it throws
-/// unless there is a Display. It starts transparent black.
+/// unless there is a Display. It has no depth buffer, and starts transparent black.
 class RenderTarget final : public Texture {
  public:
   RenderTarget(int width, int height);
@@ -27,7 +23,7 @@ class RenderTarget final : public Texture {
   static void SetActive(std::shared_ptr<RenderTarget> target);
   static gl::Surface& ActiveSurface();
 
-  /// Replaces its pixels with `source`, stretched to fit through the source's filter.
+  /// Replaces its pixels with `source`, stretched to fit through the source's filter. Throws for itself.
   void Blit(const Texture& source);
 
  private:

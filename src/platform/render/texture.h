@@ -11,6 +11,10 @@
 
 namespace platform {
 
+namespace gl {
+class Surface;
+}
+
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
 
@@ -50,6 +54,7 @@ class PixelTexture final : public Texture {
   /// Fills it from the bottom left of the active render target, or of the display's picture when none is active.
   /// Throws when that is too small.
   void ReadPixels();
+  void ReadPixels(gl::Surface& source);
 
   /// Once it has been drawn, changed pixels show only after this.
   void Apply() { uploaded = false; }
