@@ -1,6 +1,7 @@
 #include "platform/ui/interface_drawing.h"
 
 #include "platform/input/device.h"
+#include "platform/render/gl/pass.h"
 #include "platform/text/text_layout.h"
 #include "platform/ui/canvas_stack.h"
 #include "platform/ui/gl_painter.h"
@@ -28,6 +29,7 @@ void DrawInterface() {
   CanvasStack::Get().Paint(painter);
   PaintOverlay(painter, screen.y);
 
+  gl::Pass{.blend = true}.Begin();
   output.Draw(Trs({-1, -1, 0}, {}, {2.0f / screen, 0}));
 }
 
