@@ -9,6 +9,7 @@
 
 #include "platform/input/device.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/gl/pass.h"
 #include "platform/render/gl/surface.h"
 #include "platform/render/world_drawing.h"
 #include "platform/ui/interface_drawing.h"
@@ -113,6 +114,7 @@ void Display::Draw() {
   gl::Surface& picture = gl::Context::Get<gl::Picture>();
   picture.Resize(glm::max(glm::ivec2(Device::Get().screenWidth, Device::Get().screenHeight), 1));
   trianglesDrawn = DrawWorld(picture);
+  gl::Pass{.blend = true}.Begin();
   DrawInterface();
 }
 

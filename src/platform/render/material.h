@@ -50,7 +50,7 @@ class Material final : public Asset {
   // Board. The alphas of the dots and the shadows are their strengths; lengths are in world units.
   Color bottomColor = Colors::white;
   Color dotColor{0.35f, 0.47f, 0.72f, 0.2f};
-  Color shadowColor{0.2f, 0.27f, 0.5f, 0.26f};
+  Color shadowColor{0.2f, 0.27f, 0.5f, 0.28f};
   float dotSpacing = 0.6f;
   float dotRadius = 0.04f;
 };

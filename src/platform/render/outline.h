@@ -6,7 +6,7 @@
 namespace platform {
 
 /// While it is enabled, a rim runs round the joint silhouette of the solid meshes on its object and under it. The rim
-/// is about 1/150 of the screen's height wide, and shows over other solid things.
+/// is about 1/110 of the screen's height wide, and shows over other solid things.
 class Outline final : public Behaviour {
  public:
   static void Describe(TypeBuilder<Outline>& type);

@@ -46,7 +46,7 @@ class ParticleSystem final : public Renderer {
   float lifetime = 0.5f;
   float speed = 3;
   float size = 0.2f;
-  float variation = 0.4f;  ///< The share by which a particle's lifetime, speed and size may each fall short.
+  float variation = 0.5f;  ///< The share by which a particle's lifetime, speed and size may each fall short.
   float drag = 3;          ///< Per second.
   Vector2 gravity;
 

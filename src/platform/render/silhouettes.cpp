@@ -14,7 +14,7 @@ constexpr int mostColumns = 2048;
 constexpr float blurReach = 5;
 
 /// How far a shadow falls along the board for each unit that its caster stands in front of it.
-const Vector2 shadowSlant(0.16f, -0.3f);
+const Vector2 shadowSlant(0.2f, -0.42f);
 
 constexpr std::string_view flatVertexSource = R"(
 layout(location = 0) in vec3 position;
@@ -34,16 +34,16 @@ out vec4 result;
 float At(float offset) { return textureLod(source, uv + texel * offset, 0.0).r; }
 void main() { result = vec4(0.2363 * At(0.0) + 0.3170 * (At(1.373) + At(-1.373)) + 0.0648 * (At(3.23) + At(-3.23))); })";
 
-// One deviation outside a straight edge, the blur has fallen to this level.
+// The rim ends where the blur has fallen to `level`: 1.3 deviations outside a straight edge.
 constexpr std::string_view rimSource = R"(
 uniform sampler2D source;
 uniform vec4 color;
 in vec2 uv;
 out vec4 result;
-const float level = 0.16;
+const float level = 0.1;
 void main() {
   float cover = textureLod(source, uv, 0.0).r;
-  result = vec4(color.rgb, color.a * clamp((cover - level) / max(fwidth(cover), 0.01) + 0.5, 0.0, 1.0));
+  result = vec4(color.rgb, color.a * clamp((cover - level) / max(length(vec2(dFdx(cover), dFdy(cover))), 0.01) + 0.5, 0.0, 1.0));
 })";
 
 /// Moves every point along the light until it lies in the board's plane.
