@@ -76,6 +76,12 @@ inline float SignedAngle(const Vector3& from, const Vector3& to, const Vector3& 
   return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
 }
 
+/// `v` without its part along `normal`, which need not be a unit vector. A zero normal takes nothing away.
+inline Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
+  const float lengthSquared = LengthSquared(normal);
+  return lengthSquared == 0 ? v : v - normal * Dot(v, normal) / lengthSquared;
+}
+
 /// Never overshoots; a negative step moves away.
 template <glm::length_t N>
 Vector<N> MoveTowards(const Vector<N>& from, const Vector<N>& to, float maxStep) {
