@@ -26,10 +26,19 @@ T* Require(T* made, std::string_view what) {
   return made;
 }
 
+void ChooseDriver(bool visible) {
+  if (!visible) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work then, and its library would say so on standard error when SDL tried it.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+  }
+}
+
 struct Video {
   explicit Video(bool visible) {
     if (gl::Context::Exists()) throw std::logic_error("there is a Display already");
-    if (!visible) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    ChooseDriver(visible);
     // Only a window has an event loop to hear of an interrupt; without one it must end the process as usual.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
