@@ -32,6 +32,10 @@ int Layers::Index(std::string_view name) {
   return found == Names().end() ? -1 : static_cast<int>(found - Names().begin());
 }
 
+std::string_view Layers::Name(int layer) {
+  return layer >= 0 && layer < std::ssize(Names()) ? std::string_view(Names()[layer]) : std::string_view();
+}
+
 LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
   LayerMask mask;
   for (const std::string_view name : names) {

@@ -28,6 +28,9 @@ void Define(std::initializer_list<std::string_view> names);
 /// -1 for an unknown name.
 int Index(std::string_view name);
 
+/// Empty for a layer that has none.
+std::string_view Name(int layer);
+
 /// Unknown names add nothing.
 LayerMask Mask(std::initializer_list<std::string_view> names);
 
