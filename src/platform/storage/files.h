@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Throws when the file cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+
+/// Puts `text` in place of `file` whole or not at all, whenever the process or the power may fail, and makes the
+/// folders on the way. The text goes through `temporary`, on the same file system. The new file's write time is later
+/// than `newerThan`, whatever the clock says. Throws on failure.
+void ReplaceFile(const std::filesystem::path& file, std::string_view text, const std::filesystem::path& temporary,
+                 std::filesystem::file_time_type newerThan = std::filesystem::file_time_type::min());
+
+}  // namespace platform
