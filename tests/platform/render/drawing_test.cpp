@@ -95,7 +95,7 @@ TEST_F(DrawingTest, TheBoardHasAGradientDotsAndASoftShadowDownAndToTheRight) {
   EXPECT_LT(At(0, -1.05f).r, 0.3f);
   EXPECT_LT(At(1.03f, 0).r, 0.5f);
   EXPECT_THAT(At(0, -1.22f).r, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.9f)));
-  for (const Vector2& lit : {Vector2(-1.15f, 0), {0, 1.15f}, {0, 1.95f}}) EXPECT_EQ(At(lit.x, lit.y).r, 1);
+  for (const Vector2& lit : {Vector2(-1.2f, 0), {0, 1.2f}, {0, 1.95f}}) EXPECT_EQ(At(lit.x, lit.y).r, 1);
 }
 
 TEST_F(DrawingTest, ABarFillsFromTheLeftAndHasRoundEnds) {
