@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "platform/scene/engine.h"
+#include "platform/storage/md5.h"
+#include "platform/storage/preferences.h"
+#include "support/log_capture.h"
+#include "support/paths.h"
+
+namespace platform {
+namespace {
+
+TEST(Preferences, OnlyWhatWasSavedOutlastsTheEngine) {
+  const test::TempDir root;
+  const Engine::Folders folders{root.Path(), root.Path() / "not/yet/there"};
+  const test::LogCapture log;
+  {
+    const Engine engine(folders);
+    Preferences::SetInt("count", -3);
+    Preferences::SetString("language", "日本語");
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+  }
+  const Engine engine(folders);
+  EXPECT_EQ(Preferences::GetInt("count"), -3);
+  EXPECT_EQ(Preferences::GetString("language"), "日本語");
+  EXPECT_EQ(Preferences::GetInt("unsaved", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("language", 7), 7);
+  EXPECT_EQ(Preferences::GetString("count", "none"), "none");
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+TEST(Preferences, AnUnreadableFileGivesOneErrorAndTheDefaults) {
+  const std::string deep = R"({"count":1,"deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
+  for (const std::string& text : {std::string(), std::string(R"({"count":1)"), std::string("[1]"), deep}) {
+    const test::TempDir data;
+    data.Write("preferences.json", text);
+    const Engine engine({data.Path(), data.Path()});
+    const test::LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+    EXPECT_EQ(Preferences::GetString("language", "en"), "en");
+    Preferences::Save();
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("preferences.json")));
+  }
+}
+
+TEST(Md5, GivesTheKnownDigest) {
+  EXPECT_THAT(Md5("abc"), testing::ElementsAre(0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0, 0xd6, 0x96, 0x3f, 0x7d,
+                                               0x28, 0xe1, 0x7f, 0x72));
+}
+
+}  // namespace
+}  // namespace platform
