@@ -1,0 +1,69 @@
+#include "ecs_engine_integration/input/input_system.h"
+
+#include "ecs/iterator.h"
+#include "platform/input/device.h"
+#include "platform/scene/scene.h"
+#include "platform/types/type_builder.h"
+
+namespace Pelko::PelkoEcsEngineIntegration {
+
+using namespace platform;
+using Ecs::Entity;
+
+namespace {
+
+constexpr float assumedDpi = 128;
+
+}  // namespace
+
+void InputSystem::Awake() {
+  Input::Get().multiTouchEnabled = false;
+  inputData.dpi = Device::Get().dpi > 0 ? Device::Get().dpi : assumedDpi;
+  // One that the scene brings may not have been enabled yet.
+  if (!EventSystem::Current() && !Scene::FindFirst<EventSystem>()) {
+    Scene::Create("EventSystem - Created by InputSystem").Add<EventSystem>();
+  }
+
+  if (joystickFilter.NumberOfEntities() != 1) return;
+  Ecs::Iterator::Iterate(joystickFilter, joystickListenerFilter,
+                         [](Entity joystick, JoystickComp&, Entity, JoystickListenerComp& listener) {
+                           if (!listener.joystickEntities.empty()) return;
+                           listener.joystickEntities = {joystick};
+                           listener.inputs.assign(1, {});
+                         });
+}
+
+void InputSystem::PreUpdate() {
+  ReadPointer();
+  joystickFilter.ForEach([&](JoystickComp& joystick) { joystick.Update(inputData); });
+  inputListenerFilter.ForEach([&](InputListenerComp& listener) { listener.input = inputData; });
+  joystickListenerFilter.ForEach([](JoystickListenerComp& listener) {
+    for (std::size_t i = 0; i < listener.joystickEntities.size(); ++i) {
+      listener.inputs.at(i) = listener.joystickEntities[i].GetComponent<JoystickComp>().joystickInputData;
+    }
+  });
+}
+
+void InputSystem::ReadPointer() {
+  InputData& input = inputData;
+  input.isOnUI = inputHandler->InputOnUI();
+  input.isFingerDownThisFrame = inputHandler->FingerDownThisFrame();
+  if (input.isFingerDownThisFrame) {
+    input.inputDuration = 0;
+    input.totalDeltaMovementInInc = {};
+    input.inputScreenPos = input.inputScreenPosStart = inputHandler->FingerScreenPos();
+    input.isFingerDownNoUI = !input.isOnUI;
+  }
+
+  input.isFingerDown = inputHandler->FingerDown();
+  const Vector3 position = inputHandler->FingerScreenPos();
+  input.deltaMovementInch = Vector2(position - input.inputScreenPos) / input.dpi;
+  input.inputScreenPos = position;
+  input.totalDeltaMovementInInc += input.deltaMovementInch;
+  input.inputDuration += Ecs::DTime::deltaTime;
+
+  input.isFingerUpThisFrame = inputHandler->IsFingerUpThisFrame();
+  if (input.isFingerUpThisFrame) input.isFingerDown = input.isFingerDownNoUI = false;
+}
+
+}  // namespace Pelko::PelkoEcsEngineIntegration

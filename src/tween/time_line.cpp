@@ -1,0 +1,132 @@
+#include "tween/time_line.h"
+
+#include <limits>
+
+#include "platform/scene/transform.h"
+
+namespace Pelko::Tween {
+
+using namespace platform;
+using Ecs::Entity;
+
+namespace {
+
+constexpr int usualStepCount = 6;
+
+}  // namespace
+
+TimeLine::TimeLine(bool local, LoopType loopType, int loopCounter)
+    : local(local),
+      loopType(loopType),
+      loopCounter(loopType == LoopType::PingPong ? 2 * Clamp(loopCounter, 0, std::numeric_limits<int>::max() / 2)
+                                                 : loopCounter) {
+  tweens.reserve(usualStepCount);
+  durations.reserve(usualStepCount);
+}
+
+void TimeLine::AddTween(std::shared_ptr<ITween> tween, float duration) {
+  tweens.push_back(std::move(tween));
+  durations.push_back(duration);
+  totalDuration += duration;
+}
+
+void TimeLine::Update(Entity entity, float deltaTime, Transform& transform) {
+  Vector3 scale = transform.LocalScale();
+  // Time left over at a turn is played in the new direction, in this same update.
+  for (bool turned = true; turned; deltaTime = 0) {
+    Vector3 pos = local ? transform.LocalPosition() : transform.Position();
+    Quaternion rot = local ? transform.LocalRotation() : transform.Rotation();
+    const bool wasReverse = reverse;
+    if (reverse) {
+      UpdateBackward(entity, deltaTime, pos, rot, scale);
+    } else {
+      UpdateForward(entity, deltaTime, pos, rot, scale);
+    }
+
+    if (local) {
+      transform.SetLocalPosition(pos);
+      transform.SetLocalRotation(rot);
+    } else {
+      transform.SetPose(pos, rot);
+    }
+    transform.SetLocalScale(scale);
+    turned = reverse != wasReverse && CanUseUpTime();
+  }
+}
+
+void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  currentTime += deltaTime;
+  if (done) return;
+
+  do {
+    while (currentIdx < std::ssize(tweens) && currentTime >= durations[currentIdx]) {
+      if (!Drive(1, pos, rot, scale)) CallBack(entity);
+      currentTime -= durations[currentIdx++];
+      if (!entity.IsAlive()) return;
+    }
+    if (currentIdx < std::ssize(tweens)) {
+      Drive(currentTime / durations[currentIdx], pos, rot, scale);
+      return;
+    }
+
+    if (!TakeAnotherRun()) return;
+    if (loopType == LoopType::PingPong && !tweens.empty()) {
+      --currentIdx;
+      reverse = true;
+      CallBack(entity);
+      return;
+    }
+    currentIdx = 0;
+  } while (CanUseUpTime());
+}
+
+void TimeLine::UpdateBackward(Entity entity, float deltaTime, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  currentTime += deltaTime;
+  if (done) return;
+
+  while (currentIdx >= 0 && currentTime >= durations.at(currentIdx)) {
+    Drive(0, pos, rot, scale);
+    currentTime -= durations[currentIdx--];
+    if (!entity.IsAlive()) return;
+    if (currentIdx >= 0) CallBack(entity);  // Going backward, a callback fires as its step is entered.
+  }
+  if (currentIdx >= 0) {
+    Drive(1 - currentTime / durations[currentIdx], pos, rot, scale);
+  } else if (TakeAnotherRun()) {
+    currentIdx = 0;
+    reverse = false;
+  }
+}
+
+/// Evaluates the current step into the first channel that it has; false when it has none.
+bool TimeLine::Drive(float nTime, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  ITween* step = tweens[currentIdx].get();
+  if (auto* mover = dynamic_cast<IPositionTween*>(step)) {
+    pos = mover->Update(nTime);
+  } else if (auto* turner = dynamic_cast<IRotationTween*>(step)) {
+    rot = turner->Update(nTime);
+  } else if (auto* scaler = dynamic_cast<IScaleTween*>(step)) {
+    scale = scaler->Update(nTime);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TimeLine::CallBack(Entity entity) {
+  if (auto* callback = dynamic_cast<ICallbackTween*>(tweens[currentIdx].get())) callback->OnComplete(entity);
+}
+
+bool TimeLine::TakeAnotherRun() {
+  done = loopType == LoopType::None || loopCounter == 1;
+  if (loopType != LoopType::None && loopCounter > 0) --loopCounter;
+  return !done;
+}
+
+/// False when a run takes nothing off the clock, so that repeating until the time is spent would never end. That is so
+/// without any length, and also with only the vanishing length of a destroy or unbind step.
+bool TimeLine::CanUseUpTime() const {
+  return totalDuration >= std::numeric_limits<float>::min() && currentTime - totalDuration < currentTime;
+}
+
+}  // namespace Pelko::Tween
