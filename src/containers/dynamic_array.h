@@ -44,16 +44,21 @@ class DynamicArray {
   template <std::ranges::input_range Collection>
   explicit DynamicArray(const Collection& collection)
       : items(std::ranges::begin(collection), std::ranges::end(collection)) {
-    numberOfItems = Capacity();
+    numberOfItems = capacity = static_cast<int>(items.size());
   }
 
-  int Capacity() const { return static_cast<int>(items.size()); }
+  // Copies only: an array that was moved from would claim slots that it no longer has.
+  DynamicArray(const DynamicArray&) = default;
+  DynamicArray& operator=(const DynamicArray&) = default;
+
+  int Capacity() const { return capacity; }
   int Count() const { return numberOfItems; }
   static constexpr bool IsReadOnly() { return false; }
 
   void Resize(int newCapacity) {
     Require(newCapacity >= numberOfItems, "DynamicArray: the capacity would be less than the count");
     items.resize(static_cast<std::size_t>(newCapacity));
+    capacity = newCapacity;
   }
 
   T& operator[](int i) { return items[CheckedSlot(i)]; }
@@ -97,7 +102,10 @@ class DynamicArray {
     RemoveLast();
     return *end();
   }
-  void RemoveLast() { RemoveRange(numberOfItems - 1, 1); }
+  void RemoveLast() {
+    Require(numberOfItems > 0, "DynamicArray: there is nothing to remove");
+    --numberOfItems;
+  }
   void RemoveAt(int idx) { RemoveRange(idx, 1); }
   void RemoveRange(int startIdx, int count) {
     Require(startIdx >= 0 && count >= 0 && count <= numberOfItems - startIdx, "DynamicArray: no such elements");
@@ -135,21 +143,25 @@ class DynamicArray {
 
  private:
   static void Require(bool condition, const char* problem) {
-    if (!condition) [[unlikely]] {
-      throw std::out_of_range(problem);
-    }
+    if (!condition) Fail(problem);
+  }
+
+  // The two rare paths stay out of line, so that the common ones are small enough to be inlined.
+  [[noreturn, gnu::noinline]] static void Fail(const char* problem) { throw std::out_of_range(problem); }
+
+  [[gnu::noinline]] void Grow(int wanted) {
+    int doubled = std::max(capacity, 1);
+    while (doubled < wanted) doubled *= 2;
+    Resize(doubled);
   }
 
   std::size_t CheckedSlot(int i) const {
-    Require(static_cast<std::size_t>(i) < items.size(), "DynamicArray: index out of range");
+    Require(static_cast<unsigned>(i) < static_cast<unsigned>(capacity), "DynamicArray: index out of range");
     return static_cast<std::size_t>(i);
   }
 
   void Reserve(int wanted) {
-    if (wanted <= Capacity()) return;
-    int capacity = std::max(Capacity(), 1);
-    while (capacity < wanted) capacity *= 2;
-    Resize(capacity);
+    if (wanted > Capacity()) Grow(wanted);
   }
 
   bool RemoveIf(const Condition& condition, int i) {
@@ -163,6 +175,7 @@ class DynamicArray {
     std::rotate(begin(), begin() + index, end());
   }
 
+  int capacity = 0;  // The size of `items`, which would cost a division at every index check.
   std::vector<T> items;
 };
 

@@ -39,24 +39,16 @@ ArchetypeMap::ArchetypeMap()
     : customResetMap({}, ComponentIdManager::NumberOfComponents()),
       customAssignMap({}, ComponentIdManager::NumberOfComponents()) {}
 
-Archetype& ArchetypeMap::GetArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet,
-                                      bool& newArchetypeGenerated) {
-  const auto matches = [&](const Archetype& archetype) {
-    return archetype.componentBitSet.IsSame(componentBitSet) && archetype.tagBitSet.IsSame(tagBitSet);
-  };
-  newArchetypeGenerated = false;
-  if (cachedArchetype && matches(*cachedArchetype)) return *cachedArchetype;
-
+Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& created) {
   const std::uint32_t hash = CombineHashes(CombineHashes(0, BitSet::Hash(componentBitSet)), BitSet::Hash(tagBitSet));
   std::unique_ptr<Node>* link = &buckets[hash % buckets.size()];
-  while (*link && !matches((*link)->archetype)) link = &(*link)->next;
+  while (*link && !(*link)->archetype.HasSets(componentBitSet, tagBitSet)) link = &(*link)->next;
   if (!*link) {
     link->reset(new Node{Archetype(componentBitSet, tagBitSet)});
     HandOutHooks((*link)->archetype);
-    newArchetypeGenerated = true;
+    created = true;
   }
-  cachedArchetype = &(*link)->archetype;
-  return *cachedArchetype;
+  return (*link)->archetype;
 }
 
 void ArchetypeMap::HandOutHooks(Archetype& archetype) const {

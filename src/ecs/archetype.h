@@ -24,7 +24,11 @@ class Archetype {
 
   template <ComponentType T>
   ComponentPool<T>* GetComponentPool() const {
-    return static_cast<ComponentPool<T>*>(GetComponentPool(ComponentId<T>::Get()));
+    return static_cast<ComponentPool<T>*>(poolsById[static_cast<std::size_t>(ComponentId<T>::Get())]);
+  }
+
+  bool HasSets(const BitSet& components, const BitSet& tags) const {
+    return componentBitSet.IsSame(components) && tagBitSet.IsSame(tags);
   }
 
   /// Throws while the archetype is being iterated.
@@ -52,7 +56,13 @@ class ArchetypeMap {
  public:
   ArchetypeMap();
 
-  Archetype& GetArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& newArchetypeGenerated);
+  Archetype& GetArchetype(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& newArchetypeGenerated) {
+    newArchetypeGenerated = false;
+    if (!cachedArchetype || !cachedArchetype->HasSets(componentBitSet, tagBitSet)) {
+      cachedArchetype = &FindOrCreate(componentBitSet, tagBitSet, newArchetypeGenerated);
+    }
+    return *cachedArchetype;
+  }
 
   // By component id.
   UniqueIdDic<std::any> customResetMap;
@@ -64,6 +74,7 @@ class ArchetypeMap {
     std::unique_ptr<Node> next;
   };
 
+  Archetype& FindOrCreate(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& created);
   void HandOutHooks(Archetype& archetype) const;
 
   std::array<std::unique_ptr<Node>, 128> buckets;

@@ -60,7 +60,10 @@ class ComponentPool final : public IComponentPool {
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
-  T& operator[](int i) { return i < components.Count() ? components[i] : *spill.at(i - components.Count()); }
+  T& operator[](int i) {
+    const bool dense = static_cast<unsigned>(i) < static_cast<unsigned>(components.Count());
+    return dense ? components.begin()[i] : SpilledRow(i);
+  }
   int NumberOfComponents() const override { return components.Count() + spilled; }
 
   /// The rows that lie side by side: all of them, unless some have spilled.
@@ -68,8 +71,7 @@ class ComponentPool final : public IComponentPool {
 
   void Append(T&& value) {
     if (pinned && components.Count() == components.Capacity()) [[unlikely]] {
-      spill.push_back(std::make_unique<T>(std::move(value)));
-      ++spilled;
+      Spill(std::move(value));
     } else {
       components.Add() = std::move(value);
     }
@@ -84,10 +86,11 @@ class ComponentPool final : public IComponentPool {
   }
 
   void SwapAndRemoveComponentMoved(int idx) override {
-    T& last = components.Peek();
-    if (&components[idx] != &last) components[idx] = std::move(last);
+    T& gap = components[idx];
+    components.RemoveLast();
+    T& last = *components.end();
+    if (&gap != &last) gap = std::move(last);
     last = T();
-    --components.numberOfItems;
   }
 
   void SwapAndRemove(int idx) override {
@@ -121,6 +124,13 @@ class ComponentPool final : public IComponentPool {
   }
 
  private:
+  [[gnu::cold]] T& SpilledRow(int i) { return *spill.at(static_cast<std::size_t>(i - components.Count())); }
+
+  [[gnu::cold]] void Spill(T&& value) {
+    spill.push_back(std::make_unique<T>(std::move(value)));
+    ++spilled;
+  }
+
   void Gather() override {
     for (const std::unique_ptr<T>& row : spill) components.Add() = std::move(*row);
     spill.clear();

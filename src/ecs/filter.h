@@ -84,8 +84,11 @@ class FilterBase {
   }
 
  private:
+  /// A function of its own, with the callback inlined into it: amid the calls of its caller the compiler would not
+  /// keep the loop's constants in registers.
   template <class Visit, class... Pools>
-  static void WalkRows(const DynamicArray<Entity>& entities, int count, Visit& visit, Pools&... pools) {
+  [[gnu::noinline]] static void WalkRows(const DynamicArray<Entity>& entities, int count, Visit& visit,
+                                         Pools&... pools) {
     const int dense = std::min({count, static_cast<int>(pools.DenseRows().size())...});
     // The entity list may grow, and move, during a call; the pools may not. So only it is looked up each time.
     [&](auto*... rows) {

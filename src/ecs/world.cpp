@@ -166,8 +166,7 @@ void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componen
   for (const int tagId : tagIds) ApplyTagChange(tags, tagId);
 
   if (!IsLocked(id)) {
-    ChangeArchetype(id, CreateArchetype(components, tags));
-    return StoreValues(id, componentValues, componentIds);
+    return MoveAndStore(id, CreateArchetype(components, tags), componentValues, componentIds);
   }
   for (std::size_t i = 0; i < componentIds.size(); ++i) {
     IComponentPool& values = QueueAddition(id, componentIds[i]);
@@ -184,11 +183,14 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
   for (const int componentId : componentIds) {
     if (!archetype.GetComponentPool(componentId)) throw std::invalid_argument("the archetype lacks a listed component");
   }
-  ChangeArchetype(id, archetype);
-  StoreValues(id, componentValues, componentIds);
+  MoveAndStore(id, archetype, componentValues, componentIds);
 }
 
-void World::StoreValues(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds) {
+void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
+                         std::span<const int> componentIds) {
+  entityDataList[id.idx].componentBitSet = archetype.componentBitSet;
+  entityDataList[id.idx].tagBitSet = archetype.tagBitSet;
+  ChangeArchetype(id, archetype);
   for (std::size_t i = 0; i < componentValues.size(); ++i) {
     const EntityData& slot = entityDataList[id.idx];
     slot.archetype->GetComponentPool(componentIds[i])->SetNewComponent(slot.archetypeIdx, componentValues[i]);
@@ -222,27 +224,32 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   const int oldRow = entityDataList[entityId.idx].archetypeIdx;
   if (oldArchetype == &newArchetype) return;
 
-  for (const int id : newArchetype.componentIds) {
-    if (!oldArchetype || !oldArchetype->GetComponentPool(id)) newArchetype.GetComponentPool(id)->AddComponent();
-  }
+  // Both lists of ids ascend, so one walk tells the components that are new, kept and dropped.
+  auto newId = newArchetype.componentIds.begin();
+  const auto newEnd = newArchetype.componentIds.end();
+  auto newPool = newArchetype.componentPools.begin();
   if (oldArchetype) {
-    for (const int id : oldArchetype->componentIds) {
-      IComponentPool& pool = *oldArchetype->GetComponentPool(id);
-      if (IComponentPool* target = newArchetype.GetComponentPool(id)) {
-        pool.MoveRowTo(oldRow, *target);
+    auto oldPool = oldArchetype->componentPools.begin();
+    for (const int oldId : oldArchetype->componentIds) {
+      for (; newId != newEnd && *newId < oldId; ++newId) (*newPool++)->AddComponent();
+      if (newId != newEnd && *newId == oldId) {
+        (*oldPool++)->MoveRowTo(oldRow, **newPool++);
+        ++newId;
       } else {
-        pool.SwapAndRemove(oldRow);
+        (*oldPool++)->SwapAndRemove(oldRow);
       }
     }
     RemoveRow(*oldArchetype, oldRow);
   }
+  for (; newId != newEnd; ++newId) (*newPool++)->AddComponent();
 
-  entityDataList[entityId.idx] = {entityId.generationId, newArchetype.entities.Count(), &newArchetype,
-                                  newArchetype.componentBitSet, newArchetype.tagBitSet};
+  EntityData& slot = entityDataList[entityId.idx];
+  slot.archetype = &newArchetype;
+  slot.archetypeIdx = newArchetype.entities.Count();
   newArchetype.entities.Add() = Entity(*this, entityId.idx, entityId.generationId);
 }
 
-void World::RemoveRow(Archetype& archetype, int row) {
+inline void World::RemoveRow(Archetype& archetype, int row) {
   const Entity last = archetype.entities.Pop();
   archetype.entities[row] = last;
   entityDataList[last.id.idx].archetypeIdx = row;

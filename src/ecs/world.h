@@ -152,8 +152,10 @@ class World final : public platform::Object {
   IComponentPool& MoveToGain(EntityId entityId, int componentId);
   void RemoveComponent(EntityId entityId, int componentId);
   void ChangeTag(EntityId entityId, int tagIdOrComplement);
-  void StoreValues(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds);
+  void MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
+                    std::span<const int> componentIds);
   void MoveToOwnSets(EntityId entityId);
+  /// The slot's sets are already those of `newArchetype`.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
   void RemoveRow(Archetype& archetype, int row);
   void DestroyNow(EntityId entityId);
