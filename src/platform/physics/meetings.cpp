@@ -26,7 +26,8 @@ void Meetings<N>::Add(Kind kind, Side a, Side b, const Vector3& point, const Vec
 template <int N>
 void Meetings<N>::Report() {
   std::ranges::sort(current, {}, &Meeting::key);
-  current.erase(std::ranges::unique(current, {}, &Meeting::key).begin(), current.end());
+  const auto same = [](const Meeting& a, const Meeting& b) { return a.key == b.key; };
+  current.erase(std::unique(current.begin(), current.end(), same), current.end());
   ReportMissing(previous, current, Change::Exit);
   ReportMissing(current, previous, Change::Enter);
   previous = current;
