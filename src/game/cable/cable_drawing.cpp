@@ -1,0 +1,89 @@
+#include "game/cable/cable_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "pelkolib/extensions/transform_extensions.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace TheGame::Scripts::Cable {
+namespace {
+
+using namespace platform;
+using Pelko::LineRenderer3D::WidthCurve;
+
+constexpr float labelDepth = -0.5f;
+constexpr int mostBulges = 4;
+
+/// One decimal, and no zero before the point: "2.0", ".5".
+void WritePower(WorldLabel& label, float power) {
+  fmt::memory_buffer text;
+  const float tenths = std::round(std::abs(power) * 10);
+  fmt::format_to(std::back_inserter(text), "{}", power < 0 && tenths > 0 ? "-" : "");
+  if (tenths < 10) {
+    fmt::format_to(std::back_inserter(text), ".{:.0f}", tenths);
+  } else {
+    fmt::format_to(std::back_inserter(text), "{:.1f}", std::abs(power));
+  }
+  label.SetText({text.data(), text.size()});
+}
+
+void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& renderer, std::optional<float> power) {
+  MeshRenderer& tube = *renderer.lineRenderer3D->meshFilter->GetObject().Get<MeshRenderer>();
+  tube.SetSharedMaterial(power ? renderer.activeMaterial : renderer.inactiveMaterial);
+  renderer.powerIndicatorTransform->GetObject().SetActive(power.has_value());
+  renderer.powerArrowTransform->GetObject().SetActive(power.has_value());
+  if (!power) return;
+
+  const std::size_t middle = positions.size() / 2;
+  const Vector3 place(positions[middle].x, positions[middle].y, labelDepth);
+  const Vector3 towardOwner = positions[middle - 1] - positions[middle];
+  renderer.powerIndicatorTransform->SetPosition(place);
+  renderer.powerArrowTransform->SetPose(place, Euler(0, 0, SignedAngle(Axis::up, towardOwner, Axis::forward)));
+  WritePower(*renderer.powerAmountText, *power);
+}
+
+/// More power makes the bulges higher, more and faster. They travel from the plug (1) to the owner (0).
+void MoveBulges(WidthCurve& curve, const CableRendererComp& renderer, float power) {
+  const float root = std::sqrt(std::max(power, 0.0f));
+  curve.swellAmount = std::min(renderer.swellAmount + 0.1f * root, 1.5f * renderer.swellAmount);
+  curve.swellLenght = renderer.swellLenght;
+
+  const float count = power == 0 ? 0 : Clamp<float>(std::nearbyint(0.5f * root), 1, mostBulges);
+  std::vector<float>& points = curve.points;
+  points.reserve(mostBulges);
+  if (static_cast<float>(points.size()) != count) {
+    points.resize(static_cast<std::size_t>(count));
+    for (std::size_t i = 1; i < points.size(); ++i) points[i] = points[i - 1] + 1 / count;
+  }
+
+  const float travelled = std::min(0.1f * power + 0.25f, 2.0f) * DTime::deltaTime;
+  for (float& point : points) {
+    point -= travelled;
+    point = Clamp01(point - std::floor(point));
+  }
+}
+
+void TurnPlug(Transform& plug, const CableComp& cable) {
+  const std::vector<Vector3>& positions = cable.particlePositions;
+  const Vector2 lastSegment = positions.back() - positions[positions.size() - 2];
+  const Quaternion target =
+      cable.outletEntity.IsNull() ? Euler(0, 0, SignedAngle(Vector2(0, -1), lastSegment)) : Euler(-90, 0, 0);
+  PelkoLib::PelRotateTowards(plug, target, Angle(plug.Rotation(), target) * 100 * DTime::deltaTime);
+}
+
+}  // namespace
+
+void DrawCable(const CableComp& cable, const CableRendererComp& renderer, std::optional<float> power) {
+  auto& tube = *renderer.lineRenderer3D;
+  tube.pathData.positions = cable.particlePositions;
+  tube.UpdateMesh();
+  renderer.plug->SetPosition(cable.particlePositions.back());
+  ShowPower(cable.particlePositions, renderer, power);
+  MoveBulges(tube.pipeMeshSettings.widthCurve, renderer, power.value_or(0));
+  TurnPlug(*renderer.plug, cable);
+}
+
+}  // namespace TheGame::Scripts::Cable

@@ -1,0 +1,117 @@
+#include "game/cable/cable_system.h"
+
+#include <algorithm>
+
+#include "game/cable/cable_drawing.h"
+#include "game/power/outlet_comps.h"
+#include "pelkolib/debug/pel_debug.h"
+#include "platform/render/camera.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+
+namespace TheGame::Scripts::Cable {
+
+using namespace platform;
+using PelkoGame::Constants::SegmentLenght;
+
+namespace {
+
+constexpr int relaxationPasses = 5;
+
+void PullPlugTowardTarget(CableComp& cable) {
+  const Vector3 start = cable.startPosTransform->Position();
+  const Vector3 toTarget = cable.targetPos - start;
+  cable.particlePositions.back() = start + Normalized(toTarget) * std::min(Length(toTarget), cable.Reach());
+}
+
+/// Every segment reads the positions from before the pass, and a particle moves by the mean of its corrections. That
+/// converges slowly, which is what makes the rope stretch under its own weight.
+void Relax(CableComp& cable) {
+  std::vector<Vector3>& positions = cable.particlePositions;
+  for (std::size_t k = 0; k + 1 < positions.size(); ++k) {
+    const Vector3 segment = positions[k + 1] - positions[k];
+    const float length = Length(segment);
+    // Two particles at one point have no direction to part in.
+    const Vector3 correction = length > 0 ? 0.5f * ((length - SegmentLenght) / length) * segment : Vector3();
+    cable.accumulations[k] += correction;
+    cable.accumulations[k + 1] -= correction;
+    cable.accumulationCounter[k] += 1;
+    cable.accumulationCounter[k + 1] += 1;
+  }
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    positions[i] += std::exchange(cable.accumulations[i], {}) / std::exchange(cable.accumulationCounter[i], 0.0f);
+  }
+}
+
+/// The rope may start behind the board's plane, but comes out of it along its length.
+void ClampDepth(std::vector<Vector3>& positions) {
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    positions[i].z = std::min(positions[i].z, 0.5f / std::max(static_cast<float>(i), 1.0f));
+  }
+}
+
+bool IsOverstretched(const CableComp& cable) {
+  return Distance(cable.particlePositions.front(), cable.particlePositions.back()) >= cable.Reach();
+}
+
+Bounds BoundsOfEnds(const CableComp& cable) {
+  Bounds bounds{cable.particlePositions.front(), Vector3(1)};
+  bounds.Encapsulate(cable.particlePositions.back());
+  return bounds;
+}
+
+}  // namespace
+
+void CableSystem::PreAwake() {
+  // The tube lies at the scene's root, so the cable's own object does not take it along.
+  world->SetCustomReset<CableRendererComp>([](CableRendererComp& renderer) {
+    if (renderer.lineRenderer3D) Scene::Destroy(renderer.lineRenderer3D->GetObject());
+  });
+}
+
+void CableSystem::Update() {
+  for (int steps = std::exchange(nFixedUpdate, 0); steps > 0; --steps) Step(Time::FixedDeltaTime());
+
+  Camera::Main()->GetFrustumPlanes(frustumPlaneBuffer);
+  cableRendererFilter.ForEach([&](Entity entity, const CableComp& cable, const CableRendererComp& renderer) {
+    if (TouchesVolume(frustumPlaneBuffer, BoundsOfEnds(cable))) DrawCable(cable, renderer, powerState->PowerOf(entity));
+  });
+
+  cableFilter.ForEach(
+      [](const CableComp& cable) { PelkoLib::DebugUtils::PelDebug::DrawPath(cable.particlePositions, Colors::green); });
+}
+
+void CableSystem::Step(float deltaTime) {
+  const Vector3 fall = Gravity * (deltaTime * deltaTime);
+  cableFilter.ForEach([&](CableComp& cable) {
+    for (std::size_t i = 0; i < cable.particlePositions.size(); ++i) {
+      Vector3& position = cable.particlePositions[i];
+      const Vector3 velocity = (position - std::exchange(cable.particleOldPositions[i], position)) * (1 - drag);
+      position = position + velocity + fall;
+    }
+    HardConstraints(cable);
+    if (cable.hasTargetPos) {
+      PullPlugTowardTarget(cable);
+      HardConstraints(cable);
+    }
+
+    for (int pass = 0; pass < relaxationPasses; ++pass) {
+      Relax(cable);
+      ClampDepth(cable.particlePositions);
+      if (IsOverstretched(cable)) cable.Unplug();
+      HardConstraints(cable);
+    }
+  });
+}
+
+void CableSystem::HardConstraints(CableComp& cableComp) {
+  std::vector<Vector3>& positions = cableComp.particlePositions;
+  positions.front() = cableComp.startPosTransform->Position();
+  if (!cableComp.outletEntity.IsAlive()) return;
+
+  const Vector3 socket = cableComp.outletEntity.GetComponent<Outlet::OutletComp>().plugPos->Position();
+  positions.back() = socket;
+  positions[positions.size() - 2] = socket + Axis::back * SegmentLenght;
+}
+
+}  // namespace TheGame::Scripts::Cable
