@@ -7,10 +7,12 @@ namespace Pelko::Tween {
 using namespace PelkoEcsEngineIntegration;
 
 void TweenComp::ForceComplete(Ecs::Entity entity) const {
+  // A hair more than twice, or rounding in the sum of the steps could leave the very last one unfinished.
+  constexpr float lengths = 2.00002f;
   platform::Transform& transform = GetTransform(entity);
   // A copy: outside an iteration a callback can move or end this very component.
   for (const std::shared_ptr<TimeLine>& timeLine : std::vector(timeLines)) {
-    if (!timeLine->Done() && entity.IsAlive()) timeLine->Update(entity, 2 * timeLine->totalDuration, transform);
+    if (!timeLine->Done() && entity.IsAlive()) timeLine->Update(entity, lengths * timeLine->totalDuration, transform);
   }
 }
 

@@ -65,20 +65,19 @@ void CameraSystem::InitSeeBounds() {
   if (corners.empty()) return;
 
   cameraFilter.ForEach([&](const CameraComp& camera, const TransformComp& view) {
+    if (camera.camera->orthographic) return;  // Backing it off would show no more.
     const std::array<Plane, 6> planes = camera.GetFrustumPlanes();
     const auto overhang = [&](std::size_t pair) {
       return std::max(MinNecessaryMovement(planes[pair], corners), MinNecessaryMovement(planes[pair + 1], corners));
     };
-    const auto backOff = [&](std::size_t pair) {
-      const float fieldOfView = PelkoLib::Math::PlaneMath::AngleBetweenPlanes(planes[pair], planes[pair + 1]);
-      return overhang(pair) / std::sin(fieldOfView / 2 * degreesToRadians);
-    };
     constexpr std::size_t leftAndRight = 0;
     constexpr std::size_t bottomAndTop = 2;
     const std::size_t worst = overhang(leftAndRight) >= overhang(bottomAndTop) ? leftAndRight : bottomAndTop;
-    // Backing an orthographic camera off shows no more: its distance comes out as infinite.
-    if (overhang(worst) <= 0 || !std::isfinite(backOff(worst))) return;
-    view.transform->SetPosition(view.transform->Position() - view.transform->Forward() * backOff(worst));
+    if (overhang(worst) <= 0) return;
+
+    const float fieldOfView = PelkoLib::Math::PlaneMath::AngleBetweenPlanes(planes[worst], planes[worst + 1]);
+    const float backOff = overhang(worst) / std::sin(fieldOfView / 2 * degreesToRadians);
+    view.transform->SetPosition(view.transform->Position() - view.transform->Forward() * backOff);
   });
 }
 

@@ -35,7 +35,7 @@ class ContactPublisher : public Ecs::System {
 
   template <class Event>
   void ResetEvent(Event& event) {
-    listPool.Release(std::exchange(event.Reports(), {}));
+    if (event.Reports().capacity() > 0) listPool.Release(std::exchange(event.Reports(), {}));
   }
 
   void Publish(Ecs::Entity entity, Listener& listener) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/behaviour.h"
@@ -25,7 +27,13 @@ class Button final : public Behaviour, public CanvasElement {
   void OnValidate() override;
 
  private:
-  std::vector<std::function<void()>> listeners;
+  struct Listeners {
+    std::string objectName;
+    std::vector<std::function<void()>> calls;
+  };
+
+  // Replaced, never changed, so that a click can hold on to them without a copy.
+  std::shared_ptr<const Listeners> listeners;
 };
 
 }  // namespace platform

@@ -56,13 +56,18 @@ void EventSystem::OnEnable() { EventDispatcher::Get().eventSystems.emplace_back(
 
 void EventSystem::OnDisable() { std::erase(EventDispatcher::Get().eventSystems, Ref<EventSystem>(this)); }
 
-void Button::AddClickListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
+void Button::AddClickListener(std::function<void()> listener) {
+  Listeners extended{GetObject().name};
+  if (listeners) extended.calls = listeners->calls;
+  extended.calls.push_back(std::move(listener));
+  listeners = std::make_shared<const Listeners>(std::move(extended));
+}
 
 void Button::Click() {
-  if (!Running()) return;
-  // Copies, because a listener may add another, or end the scene and this button's memory with it.
-  const std::string name = GetObject().name;
-  for (const auto& listener : std::vector(listeners)) Engine::Current().Guard(name, listener);
+  if (!Running() || !listeners) return;
+  // A listener may add another, or end the scene and this button's memory with it.
+  const std::shared_ptr<const Listeners> held = listeners;
+  for (const auto& listener : held->calls) Engine::Current().Guard(held->objectName, listener);
 }
 
 bool Button::Pressed() const { return Running() && EventDispatcher::Get().PressedButton().Get() == this; }

@@ -1,0 +1,160 @@
+#include "ecs_engine_integration/level_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+using namespace Ecs;
+using namespace Integration;
+using namespace DestroySystems;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SmallSystemsTest : public LevelFixture<> {
+ protected:
+  SmallSystemsTest() { LoadLevel(); }
+};
+
+TEST_F(SmallSystemsTest, ADelayedCallComesOnceInTheFrameAfterItsTimeIsUp) {
+  int calls = 0;
+  const Entity entity = SpawnAt();
+  entity.AddComponent(CallLaterComp{.timer = 0.5f, .action = [&](Entity called) {
+                                      ++calls;
+                                      called.AddComponent(CallLaterComp{.timer = 9});  // Lost to the removal.
+                                    }});
+  const Entity idle = SpawnAt();
+  idle.AddComponent(CallLaterComp{});
+  RunFrames(2, 0.25f);
+  EXPECT_EQ(calls, 0);
+  RunFrames();
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(entity.HasComponent<CallLaterComp>() || idle.HasComponent<CallLaterComp>());
+}
+
+TEST_F(SmallSystemsTest, ALifetimeEndsAndItsLinksFollowOneAFrame) {
+  LoadLevel(R"({ "name": "Spark", "template": "Spark" },
+    { "name": "Near", "behaviours": { "DestroyTogetherSerialized": { "gameObjectEntity": "Spark" } } },
+    { "name": "Far", "behaviours": { "DestroyTogetherSerialized": { "gameObjectEntity": "Near" } } },
+    { "name": "Never", "active": false, "behaviours": { "GameObjectEntity": {} } },
+    { "name": "Orphan", "behaviours": { "DestroyTogetherSerialized": { "gameObjectEntity": "Never" } } })");
+  for (const char* expected : {"Spark Near Far ", "Spark Near Far ", "Spark Near Far ", "Far ", ""}) {
+    RunFrames(1, 0.2f);
+    std::string left;
+    for (const auto view : Scene::FindAll<GameObjectEntity>()) left += view->GetObject().name + ' ';
+    EXPECT_EQ(left, expected);
+  }
+}
+
+TEST_F(SmallSystemsTest, OnlyABoxWhollyOutOfViewEndsAndOnlyWithACameraEntity) {
+  LoadLevel(R"({ "name": "Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                 "behaviours": { "Camera": { "orthographic": true, "orthographicSize": 5 }, "CameraSerialized": {} } })");
+  const auto boxAt = [&](float y) {
+    const Entity entity = SpawnAt({0, y, 0});
+    entity.AddComponent(DestroyOutOfScreenComp{.boundSize = Vector3(2)});
+    return entity;
+  };
+  const Entity touching = boxAt(5.9f);
+  const Entity outside = boxAt(6.1f);
+  RunFrames();
+  EXPECT_TRUE(touching.IsAlive());
+  EXPECT_FALSE(outside.IsAlive());
+
+  Unbind(EntityOf("Camera"));
+  const Entity unwatched = boxAt(99);
+  RunFrames();
+  EXPECT_TRUE(unwatched.IsAlive());
+}
+
+TEST_F(SmallSystemsTest, ChildrenFollowTheirParentAndEndWithIt) {
+  const Entity parent = SpawnAt({1, 0, 0});
+  GetTransform(parent).SetRotation(Euler(0, 90, 0));
+  GetTransform(parent).SetLocalScale(Vector3(2));
+  const std::array children{SpawnAt(), SpawnAt(), SpawnAt(), SpawnAt()};
+  for (const int i : {0, 2}) {
+    children[i].AddComponent(ParentComp{{}, parent, {0, 0, 1}, Euler(30, 0, 0)});
+    children[i + 1].AddComponent(ParentTransformComp{{}, GetTransform(parent), {0, 0, 1}, Euler(30, 0, 0)});
+  }
+  for (const int i : {2, 3}) children[i].AddTag<ParentNoRotationSyncComp>();
+
+  RunFrames();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_THAT(GetTransform(children[i]).Position(), Near({3, 0, 0})) << i;
+    EXPECT_THAT(GetTransform(children[i]).Rotation(), IsRotation(i < 2 ? Euler(30, 90, 0) : Quaternion())) << i;
+  }
+  parent.Destroy();
+  RunFrames(2);
+  EXPECT_EQ(TheWorld().GetNumberOfEntities(), 0);
+}
+
+TEST_F(SmallSystemsTest, AnimationEventsReachTheirListenerAtOnceAndTheComponentForOneFrame) {
+  LoadLevel(
+      R"({ "name": "Hero", "behaviours": { "AnimatorSerialized": {} }, "children": [{ "behaviours": { "Animator": {
+    "layers": [{ "inverseKinematics": true, "states": [
+      { "name": "Idle" }, { "name": "Kick", "trigger": "Go", "events": [{ "name": "Hit", "time": 0.4 }] }] }] } } }] })");
+  const AnimatorComp& comp = CompOf<AnimatorComp>("Hero");
+  int hits = 0;
+  std::vector<int> passes;
+  comp.ListenEvent("Hit", [&] { ++hits; });
+  EXPECT_THROW(comp.ListenEvent("Hit", [] {}), std::invalid_argument);
+  comp.animatorListener->ikListeners = {nullptr, [&](int layer) { passes.push_back(layer); }};
+
+  comp.SetTrigger(Animator::Hash("Go"));
+  RunFrames(2, 0.25f);
+  EXPECT_EQ(hits, 1);
+  EXPECT_THAT(passes, ElementsAre(0, 0));
+  EXPECT_FLOAT_EQ(comp.NormalizedTime(0), 0.5f);
+  RunFrames();
+  EXPECT_THAT(comp.animationEvents, ElementsAre("Hit"));
+  RunFrames();
+  EXPECT_THAT(comp.animationEvents, IsEmpty());
+
+  comp.Play(Animator::Hash("Idle"), 0.75f, 0);
+  EXPECT_FLOAT_EQ(comp.NormalizedTime(0), 0.75f);
+}
+
+TEST_F(SmallSystemsTest, MissingEngineBehavioursAreReportedAndTheLevelRuns) {
+  LoadLevel(R"({ "name": "Ghost", "behaviours": { "AnimatorSerialized": {}, "LineRendererSerialized": {} } })");
+  RunFrames();
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre("Please attach Line Renderer", "Please attach an animator to , Ghost's view"));
+}
+
+TEST_F(SmallSystemsTest, WrappersOfASpawnNameTheClonesOwnBehaviours) {
+  WriteAsset("Rig", R"({ "behaviours": {
+      "LineRenderer": {}, "LineRendererSerialized": {}, "NavAgent": {}, "NavAgentSerialized": { "component.agent": "." },
+      "ParticleSystem": {}, "ParticleSerialized": { "component.particles": [".", "./Smoke"] } },
+    "children": [{ "name": "Smoke", "behaviours": { "ParticleSystem": {} } }] })");
+  const Entity rig = GameObjectEntity::CreateEntity(TheWorld(), Template("Rig"));
+  const SceneObject& object = *GetGameObject(rig);
+  EXPECT_EQ(rig.GetComponent<LineRendererComp>().lineRenderer, object.Get<LineRenderer>());
+  EXPECT_EQ(rig.GetComponent<NavAgentComp>().agent, object.Get<NavAgent>());
+
+  const ParticleComp& particles = rig.GetComponent<ParticleComp>();
+  particles.SetEmit(false);
+  particles.SetStartColor({0.25f, 0, 0, 1});
+  particles.Emit(3);
+  for (const auto system : object.GetAllInChildren<ParticleSystem>()) {
+    EXPECT_FALSE(system->emitting);
+    ASSERT_EQ(system->Particles().size(), 3u);
+    EXPECT_EQ(system->Particles()[0].color.r, 0.25f);
+  }
+}
+
+TEST_F(SmallSystemsTest, ARagdollTakesOverThePoseAndFliesOff) {
+  LoadLevel(R"({ "name": "Hero", "position": [5, 0, 0], "behaviours": { "RagdollSerialized": {
+      "ragdollGameObject": "./Doll", "ragdollBoneTransformRefs": ["./Arm"], "ragdollBoneTransforms": ["./Doll/DollArm"],
+      "ragdollRigidbodyRefs": ["./Hip"], "ragdollRigidbodies": ["./Doll/DollHip"] } },
+    "children": [
+      { "name": "Arm", "position": [0, 2, 0], "rotation": [0, 0, 40] }, { "name": "Hip", "position": [0, 1, 0] },
+      { "name": "Doll", "active": false, "children": [{ "name": "DollArm" },
+        { "name": "DollHip", "behaviours": { "SphereCollider": {}, "RigidBody": { "useGravity": false } } }] }] })");
+  CompOf<RagdollComp>("Hero").Activate({0, 0, 10}, ForceMode::VelocityChange);
+  EXPECT_FALSE(PoseOf("Doll").Parent());
+  EXPECT_THAT(PoseOf("DollArm").Position(), Near({5, 2, 0}));
+  EXPECT_THAT(PoseOf("DollArm").Rotation(), IsRotation(Euler(0, 0, 40)));
+  RunFrames(1, 0.11f);
+  EXPECT_THAT(PoseOf("DollHip").Position(), Near({5, 1, 1}, 0.02f));
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,196 @@
+#include "tween/tween_fixture.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+using namespace Pelko::Tween;
+using Easing::Linear;
+using testing::ElementsAreArray;
+using enum TimeLine::LoopType;
+
+class TimeLineTest : public TweenFixture {
+ protected:
+  std::function<void()> Note(char letter) {
+    return [this, letter] { notes += letter; };
+  }
+
+  TimeLine& FirstTimeLine() const { return *entity.GetComponent<TweenComp>().timeLines.at(0); }
+
+  std::string notes;
+};
+
+TEST_F(TimeLineTest, RunsAsOftenAsItsLoopSaysAndItsComponentGoesAFrameLater) {
+  const struct {
+    TimeLine::LoopType type;
+    int count;
+    std::vector<float> xs;  // One for each frame with the component, of 8 at most.
+  } cases[] = {
+      {None, 5, {1, 2}},
+      {Loop, 3, {1, 0, 1, 0, 1, 2}},
+      {Loop, 0, {1, 0, 1, 0, 1, 0, 1, 0}},
+      {PingPong, 1, {1, 2, 1, 0}},
+      {PingPong, -1, {1, 2, 1, 0, 1, 2, 1, 0}},
+  };
+  for (const auto& [type, count, xs] : cases) {
+    entity = SpawnAt();
+    Tween(entity, false, type, count).Move(0.5f, {2, 0, 0}, Linear).Start();
+    std::vector<float> seen;
+    for (Quarters(1); Tweening() && seen.size() < 8; Quarters(1)) seen.push_back(Pose().Position().x);
+    EXPECT_THAT(seen, ElementsAreArray(xs)) << "count " << count;
+  }
+}
+
+TEST_F(TimeLineTest, ALongFrameCompletesEachStepInOrderAndCarriesTheRestOver) {
+  Tween(entity)
+      .Move(0.0625f, {1, 0, 0}, Linear)
+      .AddCallback(Note('a'))
+      .Wait(0.0625f)
+      .AddCallback(Note('b'))
+      .Scale(0.25f, Vector3(3), Linear)
+      .AddCallback(Note('c'))
+      .Start();
+  Quarters(1);
+  EXPECT_EQ(notes, "ab");
+  EXPECT_EQ(Pose().Position(), Vector3(1, 0, 0));
+  EXPECT_EQ(Pose().LocalScale(), Vector3(2));
+}
+
+TEST_F(TimeLineTest, APingPongCallsBackTwiceAtEachTurnAndMayTurnOftenInAFrame) {
+  Tween(entity, false, PingPong, 2)
+      .AddCallback(Note('<'))
+      .Move(0.125f, {1, 0, 0}, Linear)
+      .AddCallback(Note('>'))
+      .Start();
+  RunFrames(1, 0.3125f);
+  EXPECT_EQ(notes, "<>><<");
+  EXPECT_EQ(Pose().Position().x, 0.5f);
+  Quarters(1);
+  EXPECT_EQ(notes, "<>><<>><");
+  EXPECT_TRUE(FirstTimeLine().Done());
+  EXPECT_EQ(Pose().Position().x, 0);
+}
+
+TEST_F(TimeLineTest, ARepeatingTimelineOfNoLengthPlaysOnePassAnUpdate) {
+  for (const auto& [type, calls] : {std::pair(Loop, "x"), std::pair(PingPong, "xx")}) {
+    notes.clear();
+    Tween(entity, false, type).AddCallback(Note('x')).And(false, type).And(false, type).Wait(1e-30f).Start();
+    Quarters(1);
+    EXPECT_EQ(notes, calls);
+    Quarters(3);
+    TweenRemove(entity);
+    EXPECT_FALSE(Tweening());
+  }
+  Tween(entity, false, Loop).DestroyEntity().Start();
+  Quarters(1);
+  EXPECT_FALSE(entity.IsAlive());
+}
+
+TEST_F(TimeLineTest, ParallelTimelinesCombineAndTheLaterWinsAChannel) {
+  Tween(entity)
+      .Move(1, {4, 0, 0}, Linear)
+      .And()
+      .Move(1, {0, 4, 0}, Linear)
+      .And()
+      .ScaleTo(0.5f, Vector3(3), Linear)
+      .Start();
+  Quarters(1);
+  EXPECT_EQ(Pose().Position(), Vector3(0, 1, 0));
+  EXPECT_EQ(Pose().LocalScale(), Vector3(2));
+}
+
+TEST_F(TimeLineTest, ALocalTimelineMovesInTheParentsSpace) {
+  Transform& parent = Scene::Create().GetTransform();
+  parent.SetPose({10, 0, 0}, Euler(0, 90, 0));
+  for (const auto& [local, end] : {std::pair(true, Vector3(11, 0, 0)), std::pair(false, Vector3(10, 0, 1))}) {
+    entity = SpawnAt();
+    Pose().SetParent(parent, KeepPose::Local);
+    Tween(entity, local).Move(0, {0, 0, 1}, Linear).Start();
+    Manager().Update();
+    EXPECT_THAT(Pose().Position(), Near(end));
+  }
+}
+
+TEST_F(TimeLineTest, ANewChainDropsTheOldOneEvenFromItsCallback) {
+  Tween(entity).Wait(1).AddCallback(Note('x')).Start();
+  Tween(entity)
+      .Move(0.25f, {1, 0, 0}, Linear)
+      .AddCallback([](Ecs::Entity self) {
+        Tween(self).MoveTo(0.25f, {0, 5, 0}, Linear).Start();
+      })
+      .Start();
+  Quarters(8);
+  EXPECT_EQ(notes, "");
+  EXPECT_EQ(Pose().Position(), Vector3(0, 5, 0));
+}
+
+TEST_F(TimeLineTest, DestroyAndUnbindWaitUntilTimeHasRunPastTheStepBefore) {
+  const Ref<SceneObject> doomed = Integration::GetGameObject(entity);
+  const Ref<SceneObject> menu = Scene::Create();
+  Tween(entity).Wait(0.25f).DestroyEntity().Start();
+  Tween(*menu, TheWorld()).ScaleTo(0.25f, Vector3(2), Linear).UnbindEntity().Start();
+  Quarters(1);
+  EXPECT_EQ(TheWorld().GetNumberOfEntities(), 2);
+  Quarters(1);
+  EXPECT_EQ(TheWorld().GetNumberOfEntities(), 0);
+  EXPECT_FALSE(doomed);
+  EXPECT_EQ(menu->GetTransform().LocalScale(), Vector3(2));
+  EXPECT_FALSE(menu->Get<Integration::GameObjectEntity>());
+}
+
+TEST_F(TimeLineTest, RemovingCompletesUpToTwoRunsOrStopsWhereItIs) {
+  const struct {
+    TimeLine::LoopType type;
+    int count;
+    bool force;
+    float x;
+    std::string notes;
+  } cases[] = {{None, 0, true, 4, "x"},
+               {Loop, 2, true, 4, "xx"},
+               {PingPong, 1, true, 0, "xx"},
+               {Loop, 3, true, 1, "xx"},
+               {None, 0, false, 1, ""}};
+  for (const auto& each : cases) {
+    notes.clear();
+    entity = SpawnAt();
+    Tween(entity, false, each.type, each.count).Move(1, {4, 0, 0}, Linear).AddCallback(Note('x')).Start();
+    Quarters(1);
+    TweenRemove(entity, each.force);
+    EXPECT_FALSE(Tweening());
+    EXPECT_NEAR(Pose().Position().x, each.x, 1e-3f);
+    EXPECT_EQ(notes, each.notes);
+  }
+}
+
+TEST_F(TimeLineTest, ForcedCompletionIsNotCutShortByRounding) {
+  for (int tenths = 1; tenths < 30; ++tenths) {
+    Tween(entity, false, Loop, 2).Wait(0.1f * static_cast<float>(tenths)).Wait(0.7f).Wait(0.1f).Start();
+    entity.GetComponent<TweenComp>().ForceComplete(entity);
+    EXPECT_TRUE(FirstTimeLine().Done()) << tenths;
+  }
+}
+
+TEST_F(TimeLineTest, ForcedCompletionStopsWhenAStepEndsTheEntity) {
+  Tween(entity).Wait(1).DestroyEntity().AddCallback(Note('x')).And().AddCallback(Note('y')).Start();
+  TweenRemove(entity);
+  EXPECT_FALSE(entity.IsAlive());
+  EXPECT_EQ(notes, "");
+}
+
+TEST_F(TimeLineTest, AnAbandonedChainJoinsTheNextOnlyWithinItsLevel) {
+  Tween(SpawnAt()).AddCallback(Note('a'));
+  Tween(entity).AddCallback(Note('b')).Start();
+  Quarters(1);
+  EXPECT_EQ(notes, "ab");
+
+  TweenFactory& builder = Tween(entity).AddCallback(Note('c'));
+  LoadLevel();
+  EXPECT_ANY_THROW(builder.And());
+  Tween(SpawnAt()).AddCallback(Note('d')).Start();
+  Quarters(1);
+  EXPECT_EQ(notes, "abd");
+  EXPECT_THROW(builder.Wait(1), std::logic_error);
+}
+
+}  // namespace
+}  // namespace test
