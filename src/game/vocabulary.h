@@ -25,6 +25,7 @@ using Pelko::PelkoEcsEngineIntegration::GameObjectEntity;
 using Pelko::PelkoEcsEngineIntegration::InputData;
 using Pelko::PelkoEcsEngineIntegration::InputListenerComp;
 using Pelko::PelkoEcsEngineIntegration::SerializedComponent;
+using Pelko::PelkoEcsEngineIntegration::SerializedTag;
 using Pelko::PelkoEcsEngineIntegration::TransformComp;
 using PelkoLib::Utils::Timer;
 using platform::Coroutine;
