@@ -55,6 +55,7 @@ class SystemManager final : public platform::Object {
   }
 
   void HandleInjections();
+  std::span<const Injection> Injections() const { return injections; }
 
   /// Takes effect as the next PreAwake or Update begins. The last request wins.
   void ChangeState(int s) { newState = s; }
