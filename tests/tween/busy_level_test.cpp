@@ -27,7 +27,6 @@ class BusyLevelTest : public TweenFixture {
     int clicks = 0;
     int entries = 0;
     int exits = 0;
-    int landings = 0;
   };
 
   void LoadBusyLevel() {
@@ -54,16 +53,14 @@ class BusyLevelTest : public TweenFixture {
     return spark;
   }
 
-  /// Drops the ball, and clicks the button in every other frame.
+  /// Clicks the button in every other frame.
   Seen Play(int frames) {
-    GetTransform(ball).SetPosition({20, 2, 0});
     Seen seen;
     for (int frame = 0; frame < frames; ++frame) {
       PointerFrame(onButton, frame % 2 == 0);
       seen.clicks += button.HasTag<ButtonClickedTag>();
       seen.entries += gate.HasComponent<TriggerEnteredEventComp>();
       seen.exits += gate.HasComponent<TriggerExitEventComp>();
-      seen.landings += ball.HasComponent<OnCollisionEnterEventComp>();
     }
     return seen;
   }
@@ -92,6 +89,7 @@ TEST_F(BusyLevelTest, FiftyLoadsLeaveNothingOfTheLevelsBefore) {
 
 TEST_F(BusyLevelTest, AWarmFrameWithoutSpawnsAllocatesNothing) {
   LoadBusyLevel();
+  ball.Destroy();  // While a body is free to move, Bullet allocates nodes for its own search tree.
   Play(60);
   Play(60);
   const Entity expiring = SpawnSpark();
@@ -102,7 +100,19 @@ TEST_F(BusyLevelTest, AWarmFrameWithoutSpawnsAllocatesNothing) {
   EXPECT_EQ(seen.clicks, 30);
   EXPECT_EQ(seen.entries, 4);
   EXPECT_EQ(seen.exits, 4);
-  EXPECT_EQ(seen.landings, 1);
+}
+
+TEST_F(BusyLevelTest, PublishingACollisionAllocatesNothingOnceWarm) {
+  LoadBusyLevel();
+  const auto dropAndPublish = [&] {
+    GetTransform(ball).SetPosition({20, 2, 0});
+    for (int step = 0; step < 50; ++step) Manager().FixedUpdate();
+    return CountAllocations([&] { Manager().Update(); });
+  };
+  for (int warmUp = 0; warmUp < 3; ++warmUp) dropAndPublish();
+
+  EXPECT_EQ(dropAndPublish(), 0u);
+  EXPECT_TRUE(ball.HasComponent<OnCollisionEnterEventComp>() && ball.HasComponent<OnCollisionExitEventComp>());
 }
 
 }  // namespace
