@@ -25,6 +25,10 @@ struct Pathless final : EngineSingleton<Pathless> {
   static inline const EngineSingletonAttribute singletonAttribute{{ExistsInScene, LoadedFromResources}, true};
 };
 
+struct Placed final : EngineSingleton<Placed> {
+  static inline const EngineSingletonAttribute singletonAttribute{ExistsInScene, true};
+};
+
 struct Unmarked final : EngineSingleton<Unmarked> {};
 
 using Singletons = test::EngineFixture;
@@ -57,6 +61,16 @@ TEST_F(Singletons, OneFromATemplateCanOutlastItsScene) {
   LoadScene("{}");
   ASSERT_TRUE(resident);
   EXPECT_TRUE(resident->GetObject().Active());
+}
+
+TEST_F(Singletons, OneInTheSceneCountsOnlyOnceItIsActive) {
+  SceneObject& object = Scene::Create();
+  object.SetActive(false);
+  const Ref<Placed> placed = object.Add<Placed>();
+  EXPECT_FALSE(Placed::Instance());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("Cannot find an object with a Placed .  Please add one to the scene."));
+  object.SetActive(true);
+  EXPECT_EQ(Placed::Instance(), placed);
 }
 
 TEST_F(Singletons, OnlyTheLastAttemptReportsItsFailure) {

@@ -4,6 +4,7 @@
 #include "pelkolib/core/physics_utils.h"
 #include "pelkolib/core/simple_state_machine.h"
 #include "pelkolib/coroutines/easy_coroutine.h"
+#include "platform/assets/resources.h"
 #include "support/engine_fixture.h"
 #include "support/matchers.h"
 
@@ -43,6 +44,16 @@ TEST_F(SceneUtilities, APoolWarmsUpAndHandsOutLastInFirstOut) {
 
   const GameObjectPool small(prefab, 0, 4);
   EXPECT_EQ(Scene::Roots().size(), 5u);
+}
+
+TEST_F(SceneUtilities, APoolDoesNotWakeATemplateFromAFile) {
+  Types::Register<Witness>();
+  WriteAsset("Spark", R"({"behaviours": {"Witness": {}}})");
+  const Ref<SceneObject> prefab = Resources::LoadTemplate("Spark");
+  GameObjectPool pool(prefab, 1, 1);
+  EXPECT_FALSE(prefab->Get<Witness>()->enabledAt);
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(pool.GetGameObject().Active());
+  EXPECT_EQ(Scene::FindAll<Witness>().size(), 2u);
 }
 
 TEST_F(SceneUtilities, AnEasyRoutineOutlivesItsSceneOnlyWhenAskedTo) {

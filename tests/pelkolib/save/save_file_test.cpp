@@ -127,6 +127,19 @@ TEST_F(Saves, ANewerFileThatIsNoDocumentIsPassedOverAndThenOverwritten) {
   EXPECT_EQ(StoredCount(), 6);
 }
 
+TEST_F(Saves, EveryFileIsTriedWhateverItsNameButNoSubfolder) {
+  SaveCount(document, 5);
+  const std::string sound = data.Read(File(0));
+  data.Write(File(0), "spoilt");
+  data.Write(File(1), "spoilt");
+  data.Write("Save/doc/old/doc_0.data", sound);
+  EXPECT_EQ(Load().Dump(), SaveFile::Empty("doc", 2).Dump());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted"));
+
+  WriteNewest("Save/doc/copy.txt", sound);
+  EXPECT_EQ(StoredCount(), 5);
+}
+
 TEST_F(Saves, OdditiesThatDoNoHarmAreAccepted) {
   SaveCount(document, 5);
   WriteNewest(File(1), Edited("[5]", "[6,7]"));

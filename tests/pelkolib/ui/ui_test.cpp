@@ -86,6 +86,17 @@ TEST_F(Popup, WithNoDurationIsInItsPlaceAtOnce) {
   EXPECT_EQ(popup->container->AnchoredPosition(), Vector2(20, 40));
 }
 
+TEST_F(Popup, ClosedWhileItOpensStillGoesAndCallsBackOnce) {
+  Open(R"("animationInDuration": 5, "animationOutDuration": 0)");
+  RunFrames();
+  int calls = 0;
+  popup->Remove([&] { ++calls; });
+  RunFrames(2);
+  EXPECT_FALSE(popup);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(AnimatedCanvas::ActivePopupNumber(), 0);
+}
+
 using OverlayScaler = test::EngineFixture;
 
 TEST_F(OverlayScaler, FitsTheReferenceIntoTheScreenUntilTheCallbackIsDone) {

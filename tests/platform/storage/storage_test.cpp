@@ -43,6 +43,14 @@ TEST(Preferences, AnUnreadableFileGivesOneErrorAndTheDefaults) {
   }
 }
 
+TEST(Preferences, ANumberThatNoIntHoldsGivesTheFallback) {
+  const test::TempDir data;
+  data.Write("preferences.json", R"({"lowest":-2147483648,"over":2147483648,"huge":18446744073709551615,"half":0.5})");
+  const Engine engine({data.Path(), data.Path()});
+  EXPECT_EQ(Preferences::GetInt("lowest"), -2147483648);
+  for (const char* key : {"over", "huge", "half"}) EXPECT_EQ(Preferences::GetInt(key, 7), 7) << key;
+}
+
 TEST(Md5, GivesTheKnownDigest) {
   EXPECT_THAT(Md5("abc"), testing::ElementsAre(0x90, 0x01, 0x50, 0x98, 0x3c, 0xd2, 0x4f, 0xb0, 0xd6, 0x96, 0x3f, 0x7d,
                                                0x28, 0xe1, 0x7f, 0x72));
