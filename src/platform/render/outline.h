@@ -12,6 +12,16 @@ class Outline final : public Behaviour {
   static void Describe(TypeBuilder<Outline>& type);
 
   Color color = Colors::white;
+
+  /// Its children come `lift` toward the camera for as long as the rim shows, so that a carried item passes over the
+  /// others instead of through them. Its own pose is left to whoever carries it.
+  Ref<Transform> carried;
+  float lift = 0.4f;
+
+ private:
+  void OnEnable() override { MoveChildren(-lift); }
+  void OnDisable() override { MoveChildren(lift); }
+  void MoveChildren(float depth);
 };
 
 }  // namespace platform

@@ -63,6 +63,15 @@ Renderer::Geometry MeshRenderer::GetGeometry(const View&) {
   return {filter ? filter->sharedMesh.get() : nullptr, GetTransform().LocalToWorld()};
 }
 
-void Outline::Describe(TypeBuilder<Outline>& type) { type.Field("color", &Outline::color); }
+void Outline::Describe(TypeBuilder<Outline>& type) {
+  type.Field("color", &Outline::color).Field("carried", &Outline::carried).Field("lift", &Outline::lift);
+}
+
+void Outline::MoveChildren(float depth) {
+  for (int i = 0; carried && i < carried->ChildCount(); ++i) {
+    Transform& child = carried->Child(i);
+    child.SetLocalPosition(child.LocalPosition() + Axis::forward * depth);
+  }
+}
 
 }  // namespace platform

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Plays the real program in a real window, on a virtual screen, with real clicks. Usage: window_test.sh PROGRAM
+set -euo pipefail
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; cat "$work/log"; rm -rf "$work"' EXIT
+
+# repeat_until CHECK ACTION...: a slow machine draws few frames, so a move is repeated until it shows.
+repeat_until() {
+  local check=$1 deadline=$((SECONDS + 90))
+  shift
+  until $check; do
+    ((SECONDS < deadline)) || { echo "never happened: $check" && exit 1; }
+    "$@"
+  done
+}
+
+screen_is_up() { [[ -s $work/display ]]; }
+Xvfb -displayfd 3 -screen 0 1280x1100x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
+repeat_until screen_is_up sleep 0.1
+DISPLAY=:$(<"$work/display")
+export DISPLAY SDL_VIDEODRIVER=x11
+
+"$1" --data-dir "$work" 2>"$work/log" &
+game=$!
+level_started() { grep -q 'level_started 1' "$work/log"; }
+repeat_until level_started sleep 0.2
+eval "$(xdotool search --name '^Cable Puzzle$' getwindowgeometry --shell)" # WINDOW, X and Y
+
+point() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
+click() { point "$1" "$2" && xdotool click 1 sleep 0.7; }
+
+# The screen's memory is a file that ends with its pixels, four bytes each.
+pixel() {
+  local file=$work/Xvfb_screen0
+  od -An -tx4 -N4 -j $(($(stat -c %s "$file") - 4 * (1280 * (1100 - Y - $2) - X - $1))) "$file" | cut -c4-
+}
+
+# The first move: the lamp's plug into the source. The lamp pays, and the chest's bar turns gold.
+level_shows() { [[ $(pixel 156 914) == b8702a ]]; }
+repeat_until level_shows sleep 0.2
+sleep 1
+point 165 620 && xdotool mousedown 1 sleep 0.3
+point 307 312 && xdotool sleep 0.5 mouseup 1
+lamp_has_paid() { [[ $(pixel 220 904) == ffc42e ]]; }
+repeat_until lamp_has_paid sleep 0.1
+
+# At half the size: the pause button, then the sound switch, which is saved at once.
+xdotool windowsize "$WINDOW" 270 480 sleep 1
+flip_sound() { click 25 27 && click 74 236; }
+saved() { [[ -d $work/Save ]]; }
+repeat_until saved flip_sound
+
+kill -TERM $game # SDL turns this into the event that a closed window sends.
+wait $game
+! grep -q '^error' "$work/log"
