@@ -46,16 +46,19 @@ void PauseUISystem::Update() {
     if (!movingMenu.IsAlive() && (button.paused || manager->State() == States::Game)) ToggleMenu(button);
   });
 
-  // The chest's requests can overwrite the menu's own, which would leave the level running under an open menu.
-  pauseButtonFilter.ForEach([&](const PauseButtonComp& button) {
-    if (button.paused && !movingMenu.IsAlive()) manager->ChangeState(States::Paused);
-  });
-
   settingChangedFilter.ForEach([](const SettingsToggleComp& toggle) {
     const Setting setting = SettingOf(toggle);
     setting.set(!setting.get());
     ShowSetting(toggle);
     LoggingFailure("Saving the settings", PlayerData::Save);
+  });
+}
+
+/// The chest's routine runs after the menu's tween and can overwrite its request, which would leave the level running
+/// under an open menu. Only the level's end, which asks later still, outranks this.
+void PauseUISystem::LateUpdate() {
+  pauseButtonFilter.ForEach([&](const PauseButtonComp& button) {
+    if (button.paused && !movingMenu.IsAlive()) manager->ChangeState(States::Paused);
   });
 }
 

@@ -12,6 +12,7 @@ class PauseUISystem final : public System {
   void Wire(Wiring& wiring) override { wiring(pauseClickedFilter, settingChangedFilter, pauseButtonFilter); }
   void PreAwake() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   using ButtonClickedTag = Pelko::PelkoEcsEngineIntegration::ButtonClickedTag;

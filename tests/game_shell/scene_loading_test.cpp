@@ -1,0 +1,154 @@
+#include "platform/assets/scene_loading.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "game_shell/scenes/loading_mono.h"
+#include "game_shell/shell_fixture.h"
+#include "platform/scene/time.h"
+#include "platform/storage/preferences.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+using namespace testing;
+using PelkoGame::UI::LoadingMono;
+
+class SceneLoadingTest : public ShellFixture {
+ protected:
+  int EntryPlayedBy(int levelNo) {
+    game.OpenLevel(levelNo);
+    return EntryOnScreen().value();
+  }
+};
+
+TEST_F(SceneLoadingTest, AFreshInstallStoresItsVersionAndAsksForLevelOneAfterHalfASecond) {
+  Scene::Load("Preload");
+  EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("preload_version": ?0)"));
+  EXPECT_EQ(Time::TargetFrameRate(), 30);
+
+  game.RunFrames(14);
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 0);
+  game.RunFrames(3);
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 1);
+}
+
+TEST_F(SceneLoadingTest, StartUpOpensTheSavedLevelButNoneBelowOne) {
+  for (const auto& [saved, opened] : {std::pair{3, 3}, {0, 1}, {-5, 1}}) {
+    CustomSceneManager::SetLastUnlockedLevel(saved);
+    game.Boot();
+    EXPECT_EQ(EntryOnScreen(), opened) << saved;
+  }
+}
+
+TEST_F(SceneLoadingTest, StartUpOutlivesPreferencesThatCannotBeSaved) {
+  Preferences::SetInt("preload_version", 5);
+  PelkoGame::PlayerData::Load();
+  BreakTheDisk();
+  game.Boot();
+  EXPECT_EQ(EntryOnScreen(), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Saving")));
+}
+
+TEST_F(SceneLoadingTest, TheBarOnlyRisesAndIsFullBeforeThePopupGoes) {
+  CustomSceneManager::LoadLevelScene(2);
+  std::vector<float> fills;
+  int framesOverNewScene = 0;
+  for (game.RunFrames(); const auto popup = Scene::FindFirst<LoadingMono>(); game.RunFrames()) {
+    ASSERT_LT(fills.size(), 60u);
+    fills.push_back(popup->bar->FillAmount());
+    EXPECT_EQ(popup->canvas->SortingOrder(), 10);
+    EXPECT_EQ(fills.back() > 0.25f, EntryOnScreen() == 2);
+    framesOverNewScene += EntryOnScreen() == 2;
+  }
+  ASSERT_FALSE(fills.empty());
+  EXPECT_EQ(fills.front(), 0);
+  EXPECT_EQ(fills.back(), 1);
+  EXPECT_TRUE(std::ranges::is_sorted(fills));
+  EXPECT_NEAR(framesOverNewScene, 15, 1);
+  EXPECT_FALSE(game.IsLoading());
+}
+
+struct Pool {
+  int listLength;
+  int firstEntry;
+};
+
+class LevelPoolTest : public SceneLoadingTest, public WithParamInterface<Pool> {};
+
+TEST_P(LevelPoolTest, NumbersPastTheListGoRoundItsLaterEntriesInAFixedOrder) {
+  const auto [length, first] = GetParam();
+  WriteLevels(length);
+  const auto playRound = [&, size = length - first](int from) {
+    std::vector<int> entries;
+    for (int i = 0; i < size; ++i) entries.push_back(EntryPlayedBy(from + i));
+    return entries;
+  };
+  EXPECT_EQ(EntryPlayedBy(length - 1), length - 1);
+
+  std::vector<int> round = playRound(length);
+  EXPECT_EQ(playRound(2 * length - first), round);
+  CustomSceneManager::Init();
+  EXPECT_EQ(playRound(length), round);
+
+  std::ranges::sort(round);
+  for (int expected = first; const int entry : round) EXPECT_EQ(entry, expected++);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, LevelPoolTest, Values(Pool{1, 0}, Pool{8, 4}, Pool{25, 10}));
+
+TEST_F(SceneLoadingTest, UnlockingNeverGoesBackAndStopsAtTheLargestNumber) {
+  CustomSceneManager::SetLastUnlockedLevel(7);
+  for (const auto& [played, unlocked] : {std::pair{3, 7}, {7, 8}, {INT_MAX, INT_MAX}}) {
+    CustomSceneManager::currentLevelNo = played;
+    CustomSceneManager::UnlockNextLevel();
+    EXPECT_EQ(Saved().GetInt("last_unlocked_level", 0), unlocked);
+  }
+  CustomSceneManager::LoadNextLevel();
+  FinishLoading();
+  EXPECT_THAT(Reports(), ElementsAre("level_started 2147483647"));
+}
+
+TEST_F(SceneLoadingTest, AFailedRequestChangesNothing) {
+  EntryPlayedBy(1);
+  EXPECT_THROW(CustomSceneManager::LoadLevelScene(-1), std::out_of_range);
+  EXPECT_FALSE(game.IsLoading());
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 1);
+
+  game.WriteAsset("Level2.json", "{ cut short");
+  EXPECT_EQ(EntryPlayedBy(2), 1);
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 1);
+  EXPECT_FALSE(Scene::FindFirst<LoadingMono>());
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Level2")));
+}
+
+TEST_F(SceneLoadingTest, NothingLoadsFromAnEmptyList) {
+  WriteLevels(0);
+  EXPECT_THROW(CustomSceneManager::LoadLevelScene(1), std::out_of_range);
+}
+
+TEST_F(SceneLoadingTest, NothingLoadsWithoutAProperPopup) {
+  game.WriteAsset("LoadingPopup.json", "{}");
+  CustomSceneManager::LoadLevelScene(1);
+  FinishLoading();
+  EXPECT_EQ(EntryOnScreen(), std::nullopt);
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 0);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("LoadingMono")));
+}
+
+TEST_F(SceneLoadingTest, ALevelOrderRearrangesTheListUnlessItIsMalformed) {
+  const auto listFor = [](const char* order) {
+    CustomSceneManager::Init();
+    CustomSceneManager::changedLevelOrder = order;
+    const auto list = CustomSceneManager::LoadLevelList();
+    return std::vector<std::string>(list->levels.begin(), list->levels.end());
+  };
+  EXPECT_THAT(listFor("3,9,0"), ElementsAre("", "Level3", "", "Level0"));
+  for (const char* order : {"", "1,,2", "1,x", "1,-2", "99999999999"}) {
+    EXPECT_THAT(listFor(order), ElementsAre("Level0", "Level1", "Level2", "Level3")) << order;
+  }
+}
+
+}  // namespace
+}  // namespace test
