@@ -43,6 +43,20 @@ void Mesh::SetNormals(std::span<const Vector3> values) { Assign(normals, values)
 void Mesh::SetUvs(std::span<const Vector2> values) { Assign(uvs, values); }
 void Mesh::SetColors(std::span<const Color> values) { Assign(colors, values); }
 
+void Mesh::RecalculateNormals() {
+  std::vector<Vector3> sums(vertices.size());
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vector3& first = vertices.at(indices[i]);
+    const Vector3 face = Cross(vertices.at(indices[i + 1]) - first, vertices.at(indices[i + 2]) - first);
+    for (std::size_t corner = i; corner < i + 3; ++corner) sums[indices[corner]] += face;
+  }
+  // Not Normalized, which would give the vertices of small triangles no normal at all.
+  for (Vector3& sum : sums) {
+    if (const float length = Length(sum); length > 0) sum /= length;
+  }
+  SetNormals(sums);
+}
+
 void Mesh::SetTriangles(std::span<const int> values) {
   Assign(indices, values);
   subMeshStarts.clear();

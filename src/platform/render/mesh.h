@@ -29,6 +29,9 @@ class Mesh : public Asset {
   /// Further triangles, for the renderer's next material.
   void AddSubMesh(std::span<const int> values);
 
+  /// Gives each vertex the mean normal of its triangles, weighted by area. Throws for an index that names no vertex.
+  void RecalculateNormals();
+
   std::span<const Vector3> Vertices() const { return vertices; }
   std::span<const Vector3> Normals() const { return normals; }
   std::span<const Vector2> Uvs() const { return uvs; }

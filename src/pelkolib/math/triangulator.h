@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/math/vector.h"
+
+namespace platform {
+class Mesh;
+}
+
+namespace PelkoLib::Utils::Triangulator {
+
+/// Three indices for each clockwise triangle of a simple polygon of either winding. For a polygon that it cannot
+/// finish, such as one that crosses itself, it gives the triangles found so far, counter-clockwise.
+std::vector<int> Triangulate(std::span<const platform::Vector2> points);
+
+/// Replaces the mesh by the polygon at z = 0, facing -z.
+void CreateMesh(std::span<const platform::Vector2> path, platform::Mesh& mesh);
+
+/// Replaces the mesh by the polygon extruded from z = 0 to `depth`. The walls face outward for a counter-clockwise
+/// path and inward for a clockwise one.
+void CreateMesh3D(std::span<const platform::Vector2> path, platform::Mesh& mesh, float depth);
+
+}  // namespace PelkoLib::Utils::Triangulator
