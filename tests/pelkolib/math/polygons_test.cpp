@@ -155,7 +155,7 @@ TEST(Triangulator, RandomSkylinesAddUpToTheirArea) {
       skyline.insert(skyline.end(), {{x, height}, {x + 1, height}});
     }
     skyline.erase(std::unique(skyline.begin(), skyline.end()), skyline.end());
-    std::ranges::rotate(skyline, skyline.begin() + Random::Range(0, 4));
+    std::rotate(skyline.begin(), skyline.begin() + Random::Range(0, 4), skyline.end());
     ASSERT_TRUE(TilesItsArea(skyline, -SignedArea(skyline))) << seed;
   }
 }
