@@ -33,11 +33,11 @@ bool StaysInside(std::string_view path) {
 Json Parse(const std::string& text, std::string_view path) {
   std::vector<std::set<std::string>> keysOfOpenObjects;
   const auto check = [&](int depth, Json::parse_event_t event, const Json& parsed) {
-    using enum Json::parse_event_t;
+    using Event = Json::parse_event_t;
     if (depth > deepestNesting) throw AssetError(fmt::format("{}.json: nested too deeply", path));
-    if (event == object_start) keysOfOpenObjects.emplace_back();
-    if (event == object_end) keysOfOpenObjects.pop_back();
-    if (event == key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
+    if (event == Event::object_start) keysOfOpenObjects.emplace_back();
+    if (event == Event::object_end) keysOfOpenObjects.pop_back();
+    if (event == Event::key && !keysOfOpenObjects.back().insert(parsed.get<std::string>()).second) {
       throw AssetError(fmt::format("{}.json: an object has the key {} twice", path, parsed.dump()));
     }
     return true;
