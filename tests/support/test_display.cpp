@@ -34,13 +34,13 @@ namespace test {
 
 ExpectsDriverLeaks::ExpectsDriverLeaks() { driverWasLoaded = true; }
 
-PixelTexture TestDisplay::Shoot() {
+PixelTexture TestDisplay::Shoot(std::string_view suffix) {
   Draw();
   PixelTexture picture = ReadPixels();
   if (const char* folder = std::getenv("CABLE_PUZZLE_SHOTS")) {
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    picture.SavePng(std::filesystem::path(folder) / (name + ".png"));
+    picture.SavePng(std::filesystem::path(folder) / name.append(suffix).append(".png"));
   }
   return picture;
 }

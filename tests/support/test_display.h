@@ -26,8 +26,8 @@ class TestDisplay : ExpectsDriverLeaks, public platform::Display {
   TestDisplay() : Display({.visible = false}) {}
 
   /// Draws the current engine. When the variable CABLE_PUZZLE_SHOTS names a folder, the picture is also saved there
-  /// under the test's name.
-  platform::PixelTexture Shoot();
+  /// under the test's name and the suffix.
+  platform::PixelTexture Shoot(std::string_view suffix = {});
 };
 
 /// The pixel on which the main camera shows a point of the world.

@@ -73,7 +73,7 @@ Pelko::Ecs::Entity RunningGame::Find(std::string_view path) {
   const Ref<SceneObject> top = Scene::Find(path.substr(0, slash));
   Ref<Transform> found = top ? &top->GetTransform() : nullptr;
   if (found && slash != std::string_view::npos) found = found->Find(path.substr(slash + 1));
-  const auto view = found ? found->GetObject().Get<TheGame::GameObjectEntity>() : nullptr;
+  const auto view = found ? found->GetObject().GetInChildren<TheGame::GameObjectEntity>() : nullptr;
   if (!view) throw std::runtime_error("there is no entity at " + std::string(path));
   return view->entity;
 }

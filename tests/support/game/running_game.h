@@ -47,7 +47,7 @@ class RunningGame {
   }
 
   /// The entity of the active object of that name, or of what lies at a path under it: "lamp", "source/Outlet1".
-  /// Throws when there is none.
+  /// For an object that is no entity, such as a fixed piece, it is the first under it. Throws when there is none.
   static Pelko::Ecs::Entity Find(std::string_view path);
 
   /// Called after every frame that this class or a Player runs.

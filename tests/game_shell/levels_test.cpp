@@ -1,0 +1,193 @@
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "ecs_engine_integration/transform/entity_extensions.h"
+#include "game/cable/cable_comp.h"
+#include "game/constants/physics_layers.h"
+#include "game/device/device_comps.h"
+#include "game/power/power_state.h"
+#include "game_shell/scenes/custom_scene_manager.h"
+#include "platform/input/device.h"
+#include "platform/physics/colliders.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/time.h"
+#include "platform/ui/image.h"
+#include "support/game/game_fixture.h"
+#include "support/game/solutions.h"
+#include "support/test_display.h"
+
+namespace PelkoGame {
+namespace {
+
+using namespace platform;
+using namespace TheGame::Scripts;
+using test::Player;
+using TheGame::Scripts::Device::DeviceComp;
+
+/// The living entities of the scene's objects that have a `Comp`.
+template <class Comp>
+std::vector<Entity> EntitiesWith() {
+  std::vector<Entity> entities;
+  for (const Ref<GameObjectEntity> view : Scene::FindAll<GameObjectEntity>()) {
+    if (view->entity.IsAlive() && view->entity.HasComponent<Comp>()) entities.push_back(view->entity);
+  }
+  return entities;
+}
+
+struct Thing {
+  std::string name;
+  Rect area;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+Rect Between(const Vector2& min, const Vector2& max) { return {min, max - min}; }
+
+std::vector<Thing> ItemsAndPlugs() {
+  std::vector<Thing> things;
+  for (const Ref<BoxCollider> box : Scene::FindAll<BoxCollider>()) {
+    if (!box->Running() || box->GetObject().layer != PhysicsLayers::MovableLayer()) continue;
+    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max())});
+  }
+  for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
+    const auto& cable = entity.GetComponent<Cable::CableComp>();
+    const Vector2 plug = cable.particlePositions.back();
+    const std::string& owner = Pelko::PelkoEcsEngineIntegration::GetGameObject(cable.ownerEntity)->name;
+    things.push_back({"the plug of " + owner, Between(plug - Vector2(0.3f, 0.7f), plug + Vector2(0.3f, 0))});
+  }
+  return things;
+}
+
+bool IsInPlainView(const Rect& area) {
+  const Rect pixels = Between(Player::PixelOf(area.min), Player::PixelOf(area.Max()));
+  const Rect screen{{}, platform::Device::Get().ScreenSize()};
+  return screen.Contains(pixels.min) && screen.Contains(pixels.Max()) &&
+         std::ranges::none_of(Scene::FindAll<Image>(), [&](Ref<Image> image) {
+           const RectTransform& rect = *image->GetObject().Get<RectTransform>();
+           const Rect covered = Between(rect.TransformPoint({rect.LocalRect().min, 0}),
+                                        rect.TransformPoint({rect.LocalRect().Max(), 0}));
+           return covered.size.y > 0 && Overlap(pixels, covered);
+         });
+}
+
+class LevelTest : public test::GameFixture, public testing::WithParamInterface<int> {
+ protected:
+  static bool IsWide() { return GetParam() == 14 || GetParam() == 22; }
+
+  void Open() {
+    game.OpenLevel(GetParam());
+    game.RunFrames(30);
+    began = Time::Now();
+  }
+  float Elapsed() const { return static_cast<float>(Time::Now() - began); }
+  bool WinsWithin(float seconds) {
+    return game.RunUntil([&] { return game.State() == States::LevelCompleted; }, seconds - Elapsed());
+  }
+
+  /// Each device into the nearest free outlet of a source in its reach, and nothing else.
+  void PlayLazily() {
+    for (const Entity device : EntitiesWith<DeviceComp>()) {
+      const auto& cable = Player::CableOf(device).GetComponent<Cable::CableComp>();
+      Entity nearest = Entity::Null;
+      float distance = cable.Reach();
+      for (const Entity source : EntitiesWith<Outlet::SourceOutletComp>()) {
+        for (const Entity outlet : source.GetComponent<Outlet::SourceOutletComp>().outlets) {
+          const float away = Distance(Player::PositionOf(outlet), Vector2(cable.particlePositions.front()));
+          if (away >= distance || outlet.GetComponent<Outlet::OutletComp>().pluggedCableEntity.IsAlive()) continue;
+          nearest = outlet;
+          distance = away;
+        }
+      }
+      if (nearest.IsAlive()) player.Plug(device, nearest);
+    }
+  }
+
+  double began = 0;
+};
+
+TEST_P(LevelTest, ItsSolutionWinsInGoodTimeAndLazinessDoesNot) {
+  Open();
+  test::Play(game, test::SolutionOf(GetParam()));
+  for (const Entity entity : EntitiesWith<DeviceComp>()) {
+    // A device pays at most once a frame, so any more power would be wasted.
+    const DeviceComp& device = entity.GetComponent<DeviceComp>();
+    const float power = game.Shared<Power::PowerState>().PowerOf(device.cableEntity).value_or(0);
+    EXPECT_LT(power * game.frameTime, device.powerNeeded.Duration());
+  }
+  ASSERT_TRUE(WinsWithin(120));
+  const float solved = Elapsed();
+  EXPECT_GE(solved, 15);
+  RecordProperty("solutionSeconds", static_cast<int>(solved));
+
+  if (GetParam() < 4) return;
+  Open();
+  PlayLazily();
+  EXPECT_FALSE(WinsWithin(2.5f * solved));
+  RecordProperty("lazyPercentOfGoal", 100 * game.Shared<LevelState>().nTotalCurrency / game.Settings().nMoneyNeeded);
+}
+
+TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
+  for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {768, 1024}, {1280, 720}}) {
+    SCOPED_TRACE(testing::Message() << width << 'x' << height);
+    platform::Device::Get().screenWidth = width;
+    platform::Device::Get().screenHeight = height;
+    Open();
+    game.RunFrames(90);
+
+    const std::vector<Thing> things = ItemsAndPlugs();
+    for (const Thing& thing : things) {
+      for (const Thing& earlier : std::span(things.data(), &thing)) {
+        EXPECT_FALSE(Overlap(thing.area, earlier.area)) << thing.name << " lies on " << earlier.name;
+      }
+      for (int strokes = 0; IsWide() && strokes < 8 && !IsInPlainView(thing.area); ++strokes) {
+        const Vector2 offCentre = Player::PixelOf(thing.area.Center()) - platform::Device::Get().ScreenSize() / 2.0f;
+        player.Pan(2.0f * Normalized(offCentre));
+      }
+      EXPECT_TRUE(IsInPlainView(thing.area)) << thing.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LevelTest, testing::Range(1, test::lastLevel + 1), testing::PrintToStringParamName());
+
+using Levels = test::GameFixture;
+
+TEST_F(Levels, EveryListedLevelHasASolution) {
+  EXPECT_EQ(SceneManagement::CustomSceneManager::LoadLevelList()->levels.size(), test::lastLevel + 1u);
+}
+
+TEST_F(Levels, TheSandboxsDevicesShowTheirIncomes) {
+  game.OpenLevel(0);
+  ASSERT_GE(EntitiesWith<DeviceComp>().size(), 6u);
+  for (const Entity device : EntitiesWith<DeviceComp>()) {
+    const SceneObject& label = Pelko::PelkoEcsEngineIntegration::GetTransform(device).Find("Income")->GetObject();
+    EXPECT_EQ(label.Get<WorldLabel>()->Text(), std::to_string(device.GetComponent<DeviceComp>().income) + "$");
+  }
+}
+
+// With CABLE_PUZZLE_SHOTS set, this leaves a picture of every level at its start and solved.
+TEST_F(Levels, NoneDrawsTooManyTriangles) {
+  test::TestDisplay display;
+  int most = 0;
+  const auto draw = [&](int level, std::string_view moment) {
+    display.Shoot(fmt::format("-{}-{:02}", moment, level));
+    most = std::max(most, display.TrianglesDrawn());
+  };
+  for (int level = 1; level <= test::lastLevel; ++level) {
+    game.OpenLevel(level);
+    game.RunFrames(60);
+    draw(level, "start");
+    EXPECT_NO_THROW(test::Play(game, test::SolutionOf(level))) << "level " << level;
+    game.RunFrames(45);
+    draw(level, "solved");
+  }
+  EXPECT_LE(most, 20'000);
+  RecordProperty("mostTriangles", most);
+}
+
+}  // namespace
+}  // namespace PelkoGame
