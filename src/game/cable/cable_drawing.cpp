@@ -53,7 +53,6 @@ void MoveBulges(WidthCurve& curve, const CableRendererComp& renderer, float powe
 
   const float count = power == 0 ? 0 : Clamp<float>(std::nearbyint(0.5f * root), 1, mostBulges);
   std::vector<float>& points = curve.points;
-  points.reserve(mostBulges);
   if (static_cast<float>(points.size()) != count) {
     points.resize(static_cast<std::size_t>(count));
     for (std::size_t i = 1; i < points.size(); ++i) points[i] = points[i - 1] + 1 / count;

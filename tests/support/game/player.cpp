@@ -28,10 +28,6 @@ const Vector2 carryOffset{0, 0.5f};
 
 bool IsOnScreen(const Vector2& pixel) { return Rect{{}, Device::Get().ScreenSize()}.Contains(pixel); }
 
-Vector2 PointAt(const Vector2& pixel) {
-  return PelkoLib::Math::VectorMath::RayToPointAtZ(Camera::Main()->ScreenPointToRay(pixel), 0);
-}
-
 }  // namespace
 
 void Player::PointAtPixel(const Vector2& pixel) {
@@ -118,6 +114,10 @@ Player::Entity Player::WouldPick(const Vector2& point) const {
   auto& input = *game.Controller().manager->GetSystem<GameInputSystem>();
   const Entity cable = input.GetClosestCablePoint(point, 0.5f);
   return cable.IsAlive() ? cable : input.GetMovable(point, 0.25f);
+}
+
+Vector2 Player::PointAt(const Vector2& pixel) {
+  return PelkoLib::Math::VectorMath::RayToPointAtZ(Camera::Main()->ScreenPointToRay(pixel), 0);
 }
 
 Vector2 Player::PixelOf(const Vector2& point) { return Camera::Main()->WorldToScreenPoint({point, 0}); }

@@ -41,6 +41,7 @@ class Player {
   /// A press and a release on the active interface element of that name: "Pause", "Continue".
   void Click(std::string_view name);
 
+  static Vector2 PointAt(const Vector2& pixel);
   static Vector2 PixelOf(const Vector2& point);
   static Vector2 PositionOf(Entity entity);
   /// The cable of a device or a multi-outlet.

@@ -68,6 +68,20 @@ PelkoGame::LevelController& RunningGame::Controller() const {
 
 PelkoGame::LevelSettings& RunningGame::Settings() const { return Shared<PelkoGame::LevelSettings>(); }
 
+/// A filter made now would not know the archetypes that already exist, so this goes by those of the systems' filters.
+std::vector<Pelko::Ecs::Entity> RunningGame::EntitiesWith(int componentId) const {
+  std::vector<const Pelko::Ecs::Archetype*> seen;
+  std::vector<Pelko::Ecs::Entity> entities;
+  for (const auto& query : Controller().world->queries) {
+    for (const Pelko::Ecs::Archetype* archetype : query->archetypes) {
+      if (!archetype->componentBitSet.IsBitSet(componentId) || std::ranges::count(seen, archetype) > 0) continue;
+      seen.push_back(archetype);
+      entities.insert(entities.end(), archetype->entities.begin(), archetype->entities.end());
+    }
+  }
+  return entities;
+}
+
 Pelko::Ecs::Entity RunningGame::Find(std::string_view path) {
   const std::size_t slash = path.find('/');
   const Ref<SceneObject> top = Scene::Find(path.substr(0, slash));

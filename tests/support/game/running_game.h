@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "game/level/level_settings.h"
 #include "game_shell/level_controller.h"
@@ -46,6 +47,11 @@ class RunningGame {
     return *slot;
   }
 
+  template <class Comp>
+  std::vector<Pelko::Ecs::Entity> EntitiesWith() const {
+    return EntitiesWith(Pelko::Ecs::ComponentId<Comp>::Get());
+  }
+
   /// The entity of the active object of that name, or of what lies at a path under it: "lamp", "source/Outlet1".
   /// For an object that is no entity, such as a fixed piece, it is the first under it. Throws when there is none.
   static Pelko::Ecs::Entity Find(std::string_view path);
@@ -57,6 +63,8 @@ class RunningGame {
   platform::Engine engine;
 
  private:
+  std::vector<Pelko::Ecs::Entity> EntitiesWith(int componentId) const;
+
   int scenesWritten = 0;
   mutable platform::Ref<PelkoGame::LevelController> controller;
 };

@@ -1,0 +1,183 @@
+#include <cmath>
+
+#include "game/cable/cable_drawing.h"
+#include "game/cable/cable_system.h"
+#include "game_shell/puzzle/puzzle_fixture.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/scene.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+using namespace testing;
+using namespace TheGame::Scripts::Cable;
+
+class CableTest : public PuzzleFixture {
+ protected:
+  void Step() { game.Controller().manager->GetSystem<CableSystem>()->Step(0.02f); }
+  CableRendererComp& Look() { return The<CableRendererComp>(); }
+  auto& Curve() { return Look().lineRenderer3D->pipeMeshSettings.widthCurve; }
+  bool LooksLive() {
+    return Look().lineRenderer3D->GetObject().Get<MeshRenderer>()->SharedMaterial() == Look().activeMaterial;
+  }
+};
+
+TEST_F(CableTest, AFreeRopeOfSixteenRestsWhereAnIndependentModelDoes) {
+  Open({Lamp("lamp", {0, 4}).WithCable(16).With("Cable:CableSerialized.angle", "60")});
+  game.RunFrames(600);
+  const CableComp& cable = CableOf("lamp");
+  EXPECT_THAT(cable.particlePositions.back() - cable.startPosTransform->Position(),
+              Near(Vector3(0, -4.465f, 0), 0.01f));
+}
+
+TEST_F(CableTest, StartsStraightAtItsAngleWithAtLeastThreeParticles) {
+  Open({Lamp("lamp", {0, 4}).WithCable(0).With("Cable:CableSerialized.angle", "90")});
+  CableSerialized& authored = *Scene::FindFirst<CableSerialized>();
+  EXPECT_EQ(authored.nSegments, 3);
+
+  const CableComp cable = authored.MakeComponent(*game.Controller().world);
+  const Vector3 start = cable.startPosTransform->Position();
+  EXPECT_THAT(cable.particlePositions,
+              ElementsAre(Near(start), Near(start + Vector3(0.25f, 0, 0)), Near(start + Vector3(0.5f, 0, 0))));
+  EXPECT_EQ(cable.ownerEntity, Find("lamp"));
+}
+
+TEST_F(CableTest, AFrameReplaysAsManyStepsAsItHadFixedSteps) {
+  Open({Lamp("lamp", {0, 4}).With("Cable:CableSerialized.angle", "90")});
+  const CableComp before = CableOf("lamp");
+  game.engine.RunFrame(0);
+  EXPECT_EQ(CableOf("lamp").particlePositions, before.particlePositions);
+
+  game.engine.RunFrame(0.04f);
+  const CableComp afterFrame = std::exchange(CableOf("lamp"), before);
+  Step();
+  Step();
+  EXPECT_EQ(CableOf("lamp").particlePositions, afterFrame.particlePositions);
+}
+
+TEST_F(CableTest, ParticlesAtOnePointPartAgain) {
+  Open({Lamp("lamp", {0, 4}).WithCable(16)});
+  CableComp& cable = CableOf("lamp");
+  const Vector3 start = cable.startPosTransform->Position();
+  cable.particlePositions = cable.particleOldPositions = std::vector(16, start);
+  game.RunFrames();
+  TransformOf("lamp").SetPosition({1, 4, 0});  // On one exact line it would stay folded.
+  game.RunFrames(600);
+  EXPECT_NEAR(start.y - cable.particlePositions.back().y, 4.465f, 0.01f);
+}
+
+TEST_F(CableTest, ARopeComesOutFromBehindTheBoardAlongItsLength) {
+  Open({Lamp("lamp", {0, 4})});
+  CableComp& cable = CableOf("lamp");
+  for (Vector3& position : cable.particlePositions) position.z = 3;
+  Step();
+  for (int i = 1; i < 12; ++i) EXPECT_LE(cable.particlePositions[i].z, 0.5f / static_cast<float>(i)) << i;
+}
+
+TEST_F(CableTest, ADraggedPlugStopsAtTheRopesReach) {
+  Open({Lamp("lamp", {-3, 5})});
+  player.GrabPlug(Find("lamp"));
+  player.CarryTo({3, -5});
+  game.RunFrames(60);
+
+  const CableComp& cable = CableOf("lamp");
+  const Vector2 start = cable.startPosTransform->Position();
+  EXPECT_THAT(cable.targetPos, Near(Vector3(3, -5, 0), 0.01f));
+  // The relaxation takes back a little of each step's pull.
+  EXPECT_THAT(Vector2(cable.particlePositions.back()), Near(start + Normalized(Vector2(3, -5) - start) * 3.75f, 0.2f));
+}
+
+TEST_F(CableTest, APlugStandsInItsSocketUntilTheRopeIsOverstretched) {
+  Open({Source("source", {0, 5}, 2), Lamp("lamp", {-1, 3})});
+  Plug("lamp", "source");
+  game.RunFrames();
+  auto& outlet = Find("source/Outlet1").GetComponent<TheGame::Scripts::Outlet::OutletComp>();
+  const Vector3 socket = outlet.plugPos->Position();
+  const CableComp& cable = CableOf("lamp");
+  EXPECT_EQ(cable.particlePositions[11], socket);
+  EXPECT_EQ(cable.particlePositions[10], socket + Vector3(0, 0, -0.25f));
+  EXPECT_THAT(Look().plug->Position(), Near(socket));
+  EXPECT_THAT(Look().plug->Rotation() * Axis::down, Near(Axis::forward));
+
+  cable.startPosTransform->SetPosition(socket + Axis::down * 3.74f);
+  Step();
+  EXPECT_TRUE(IsPlugged("lamp"));
+  cable.startPosTransform->SetPosition(socket + Axis::down * 3.76f);
+  Step();
+  EXPECT_TRUE(cable.outletEntity.IsNull());
+  EXPECT_TRUE(outlet.pluggedCableEntity.IsNull());
+}
+
+TEST_F(CableTest, AFreePlugPointsAlongTheRope) {
+  Open({Lamp("lamp", {0, 4}).With("Cable:CableSerialized.angle", "90")});
+  const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
+  EXPECT_THAT(Look().plug->Rotation() * Axis::down, Near(Normalized(positions[11] - positions[10]), 0.01f));
+}
+
+TEST_F(CableTest, ShowsPowerOneFrameLate) {
+  Open({Source("source", {0, 5}, 2), Lamp("lamp", {-2, 3})});
+  Plug("lamp", "source");
+  EXPECT_EQ(PowerOf("lamp"), 2);
+  EXPECT_FALSE(LooksLive());
+
+  game.RunFrames();
+  const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
+  EXPECT_TRUE(LooksLive());
+  EXPECT_THAT(Look().powerIndicatorTransform->Position(), Near(Vector3(Vector2(positions[6]), -0.5f)));
+  const Vector2 arrow = Look().powerArrowTransform->Rotation() * Axis::up;
+  EXPECT_GT(Dot(arrow, Normalized(Vector2(positions[5] - positions[6]))), 0.9f);
+
+  player.GrabPlug(Find("lamp"));
+  EXPECT_TRUE(LooksLive());
+  game.RunFrames();
+  EXPECT_FALSE(LooksLive());
+  EXPECT_FALSE(Look().powerIndicatorTransform->GetObject().Active());
+  EXPECT_FALSE(Look().powerArrowTransform->GetObject().Active());
+}
+
+TEST_F(CableTest, PowerDecidesTheLabelAndTheBulges) {
+  Open({Lamp("lamp", {0, 4}).With("Cable:CableRendererSerialized.component.swellAmount", "1")});
+  const struct {
+    float power;
+    const char* label;
+    int bulges;
+    float height;
+    float speed;
+  } cases[] = {{0, ".0", 0, 1, 0},         {0.49f, ".5", 1, 1.07f, 0.299f}, {4, "4.0", 1, 1.2f, 0.65f},
+               {9, "9.0", 2, 1.3f, 1.15f}, {25, "25.0", 2, 1.5f, 2},        {36, "36.0", 3, 1.5f, 2},
+               {49, "49.0", 4, 1.5f, 2},   {1e6f, "1000000.0", 4, 1.5f, 2}, {-2, "-2.0", 1, 1, 0.05f}};
+  const auto gap = [](float from, float to) { return to - from - std::floor(to - from); };
+
+  for (const auto& [power, label, bulges, height, speed] : cases) {
+    SCOPED_TRACE(power);
+    DrawCable(CableOf("lamp"), Look(), power);
+    EXPECT_TRUE(LooksLive());
+    EXPECT_TRUE(Look().powerIndicatorTransform->GetObject().Active());
+    EXPECT_EQ(Look().powerAmountText->Text(), label);
+    EXPECT_NEAR(Curve().swellAmount, height, 1e-5f);
+
+    const std::vector<float> points = Curve().points;
+    ASSERT_THAT(points, AllOf(SizeIs(bulges), Each(AllOf(Ge(0), Le(1)))));
+    DrawCable(CableOf("lamp"), Look(), power);
+    for (int i = 0; i < bulges; ++i) {
+      EXPECT_NEAR(gap(points[0], points[i]), static_cast<float>(i) / static_cast<float>(bulges), 1e-5f);
+      EXPECT_NEAR(gap(Curve().points[i], points[i]), speed * RunningGame::frameTime, 1e-5f);
+    }
+  }
+}
+
+TEST_F(CableTest, OutOfViewItMovesButIsNotRedrawn) {
+  Open({Lamp("lamp", {0, 4})});
+  TransformOf("lamp").SetPosition({40, 4, 0});
+  game.RunFrames(300);
+  const std::vector<Vector3> drawn = Look().lineRenderer3D->pathData.positions;
+
+  TransformOf("lamp").SetPosition({50, 4, 0});
+  game.RunFrames(10);
+  EXPECT_GT(CableOf("lamp").particlePositions.front().x, 50);
+  EXPECT_EQ(Look().lineRenderer3D->pathData.positions, drawn);
+}
+
+}  // namespace
+}  // namespace test
