@@ -160,6 +160,12 @@ TEST_F(Levels, EveryListedLevelHasASolution) {
   EXPECT_EQ(SceneManagement::CustomSceneManager::LoadLevelList()->levels.size(), test::lastLevel + 1u);
 }
 
+TEST_F(Levels, AMoveWithoutEffectFailsASolution) {
+  game.OpenLevel(3);
+  EXPECT_THROW(test::Play(game, "plug radio source"), std::runtime_error);
+  EXPECT_THROW(test::Play(game, "merge radio fan"), std::runtime_error);
+}
+
 TEST_F(Levels, TheSandboxsDevicesShowTheirIncomes) {
   game.OpenLevel(0);
   ASSERT_GE(EntitiesWith<DeviceComp>().size(), 6u);

@@ -5,12 +5,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/power/outlet_comps.h"
 #include "game_shell/text_parsing.h"
 #include "platform/scene/scene.h"
 #include "support/game/player.h"
 
 namespace test {
 namespace {
+
+using TheGame::Scripts::Outlet::OutletComp;
 
 // clang-format off
 constexpr std::array<std::string_view, lastLevel> solutions{
@@ -23,8 +26,8 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /*  7 */ "plug plus source; plug radio plus; plug toaster plus/2",
     /*  8 */ "merge otherOne one; merge two one; merge four one; plug radio one",
     /*  9 */ "move lead 0.6 1.8; plug lead source; plug television lead",
-    /* 10 */ "move times 1.9 2.9; plug times strong; move toaster 1.9 0.7; plug toaster times/2; "
-             "move radio -1.2 1.6; plug radio times",
+    /* 10 */ "move times 0.6 2.6; plug times strong; move toaster 2.7 0.2; plug toaster times/2; "
+             "move radio -2.5 1.7; plug radio times",
     /* 11 */ "plug first source; plug second first; plug left first/2; plug middle second; plug right second/2",
     /* 12 */ "merge twin source; plug times source; plug television times",
     /* 13 */ "plug plus source; plug toaster plus; await Multiplier1; plug Multiplier1 plus; plug toaster Multiplier1",
@@ -32,7 +35,7 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /* 15 */ "plug radio source; plug double source/2; plug triple double; plug toaster triple",
     /* 16 */ "plug times source; plug radio times; plug toaster times/2; await Radio; merge Radio radio; "
              "merge Toaster toaster; plug Television times/2; await Source1; merge Source1 source",
-    /* 17 */ "plug plus source; plug times plus; plug fan times; plug radio times/2; plug toaster times/3",
+    /* 17 */ "plug plus source; plug times plus; plug radio times; plug fan times/2; plug toaster times/3",
     /* 18 */ "plug times source; plug plus times; plug left plus; plug middle plus/2; plug right plus/3",
     /* 19 */ "plug times strong; plug television times; plug toaster times/2; plug radio times/3",
     /* 20 */ "move fork 0.9 2.9; plug fork source; plug television fork; move lead 0.9 -1.2; plug lead fork/2; "
@@ -50,6 +53,9 @@ void MakeMove(RunningGame& game, const std::string& move) {
   std::istringstream words(move);
   const auto word = [&] { return *std::istream_iterator<std::string>(words); };
   const auto point = [&] { return platform::Vector2{std::stof(word()), std::stof(word())}; };
+  const auto require = [&](bool worked) {
+    if (!worked) throw std::runtime_error("the move had no effect: " + move);
+  };
 
   const std::string verb = word();
   if (verb == "pan") return player.Pan(point());
@@ -60,9 +66,14 @@ void MakeMove(RunningGame& game, const std::string& move) {
 
   if (verb == "plug") {
     const std::vector<std::string> target = PelkoGame::Split(word() + "/1", '/');
-    player.Plug(game.Find(name), Player::OutletOf(game.Find(target[0]), std::stoi(target[1]) - 1));
+    const Player::Entity outlet = Player::OutletOf(game.Find(target[0]), std::stoi(target[1]) - 1);
+    player.Plug(game.Find(name), outlet);
+    require(outlet.GetComponent<OutletComp>().pluggedCableEntity == Player::CableOf(game.Find(name)));
   } else if (verb == "merge") {
-    player.Merge(game.Find(name), game.Find(word()));
+    const Player::Entity item = game.Find(name);
+    const Player::Entity partner = game.Find(word());
+    player.Merge(item, partner);
+    require(!item.IsAlive() || !partner.IsAlive());
   } else if (verb == "move") {
     player.Drag(game.Find(name), point());
   } else if (verb != "await") {
