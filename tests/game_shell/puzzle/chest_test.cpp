@@ -108,6 +108,7 @@ TEST_F(ChestTest, SpaceSetsTheMoneyToThePrice) {
 
 TEST_F(ChestTest, APriceOfZeroOrLessCountsAsPaid) {
   OpenChest("[0, -5, 10]", 3);
+  EXPECT_GT(Fill(), 0) << "the bar runs up as for any other price";
   game.afterFrame = [&] { ASSERT_THAT(Fill(), AllOf(Ge(0), Le(1))); };
   EXPECT_TRUE(Reveals() && Reveals());
   EXPECT_FALSE(Reveals());

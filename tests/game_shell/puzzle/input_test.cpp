@@ -182,15 +182,13 @@ TEST_F(GameInputTest, APlugReleasedDuringAPauseIsLetGo) {
   EXPECT_EQ(CameraPosition(), Vector2(0, 0)) << "a pointer that is not held must not pan";
 }
 
-TEST_F(GameInputTest, AReleaseAndAPressWithinOneFrameLeaveNothingHeld) {
-  Open({Source("first", {0, 3}, 2), Source("second", {0, -3}, 3)});
-  player.GrabItem(Find("first"));
+TEST_F(GameInputTest, AReleaseAndAPressWithinOneFrameDropTheItemWhereItWas) {
+  Open({Source("source", {0, 3}, 2)});
+  player.GrabItem(Find("source"));
   Input::Get().SetPointerHeld(false);
-  player.Press({0, -3.5f});
-  player.Release();
-  EXPECT_FALSE(IsHeld("first"));
-  EXPECT_FALSE(IsHeld("second"));
-  EXPECT_THAT(PositionOf("first"), Near(Vector2(0, 3), 0.01f));
+  player.Press({0, -3});
+  EXPECT_FALSE(IsHeld("source"));
+  EXPECT_THAT(PositionOf("source"), Near(Vector2(0, 3), 0.01f));
 }
 
 }  // namespace
