@@ -88,7 +88,13 @@ SaveFile SaveFile::Empty(std::string fileName, int backupNumber) { return {std::
 
 SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
   SaveFile blank = Empty(fileName, backupNumber);
-  for (const StoredFile& file : FilesNewestFirst(blank.DirectoryPath())) {
+  std::vector<StoredFile> files;
+  try {
+    files = FilesNewestFirst(blank.DirectoryPath());
+  } catch (const fs::filesystem_error& failure) {  // Save fails alike, so what is in there is not written over.
+    platform::Log::Error("The saves cannot be listed: {}", failure.what());
+  }
+  for (const StoredFile& file : files) {
     try {
       return Codec::Read(platform::ReadFile(file.path), blank);
     } catch (const std::exception& failure) {

@@ -29,7 +29,6 @@ struct Device final : Service {
   int screenWidth = 540;  ///< In pixels.
   int screenHeight = 960;
   float dpi = 0;  ///< 0 when unknown.
-  bool isMobile = false;
   SystemLanguage language = SystemLanguage::English;
 };
 

@@ -21,7 +21,6 @@ inline Matrix4 Inverse(const Matrix4& matrix) { return glm::inverse(matrix); }
 
 /// For affine matrices: there is no perspective division.
 inline Vector3 MultiplyPoint(const Matrix4& matrix, const Vector3& point) { return matrix * Vector4(point, 1); }
-inline Vector3 MultiplyVector(const Matrix4& matrix, const Vector3& vector) { return matrix * Vector4(vector, 0); }
 
 /// Takes normals where `matrix` takes points, though not at their length. It stays finite for a flattened shape.
 inline glm::mat3 NormalMatrix(const Matrix4& matrix) {

@@ -17,7 +17,6 @@ using Collider2D = BasicCollider<2>;
 using RigidBody = BasicRigidBody<3>;
 using RigidBody2D = BasicRigidBody<2>;
 using Contact = BasicContact<3>;
-using Contact2D = BasicContact<2>;
 
 class BoxCollider;
 class CapsuleCollider;

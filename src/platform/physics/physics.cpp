@@ -5,11 +5,6 @@
 namespace platform {
 
 template <int N>
-bool BasicPhysics<N>::AutoStep() {
-  return PhysicsWorld<N>::Get().autoStep;
-}
-
-template <int N>
 void BasicPhysics<N>::SetAutoStep(bool value) {
   PhysicsWorld<N>::Get().autoStep = value;
 }

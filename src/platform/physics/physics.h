@@ -23,7 +23,6 @@ struct BasicPhysics {
   using Hits = std::span<Ref<BasicCollider<N>>>;
 
   /// While this is on, as it is at first, the world steps after every fixed step's callbacks.
-  static bool AutoStep();
   static void SetAutoStep(bool value);
 
   /// Moves the bodies and then tells the listeners. Does nothing unless `seconds` is positive; throws when a listener

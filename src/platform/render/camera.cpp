@@ -55,10 +55,6 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& point) const {
   return {Vector2(local) / ViewSizeAt(local.z) + 0.5f, local.z};
 }
 
-Vector3 Camera::ScreenToWorldPoint(const Vector3& point) const {
-  return ViewportToWorldPoint(point / Vector3(ScreenSize(), 1));
-}
-
 Vector3 Camera::WorldToScreenPoint(const Vector3& point) const {
   return WorldToViewportPoint(point) * Vector3(ScreenSize(), 1);
 }

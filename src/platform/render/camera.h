@@ -22,7 +22,6 @@ class Camera final : public Behaviour {
 
   Vector3 ViewportToWorldPoint(const Vector3& point) const;
   Vector3 WorldToViewportPoint(const Vector3& point) const;
-  Vector3 ScreenToWorldPoint(const Vector3& point) const;
   Vector3 WorldToScreenPoint(const Vector3& point) const;
 
   // Rays start on the near plane.

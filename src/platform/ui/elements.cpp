@@ -97,8 +97,6 @@ InputField::InputField() {
   blocksPointer = true;
 }
 
-void InputField::Focus() { EventDispatcher::Get().focus = this; }
-
 void InputField::Paint(Painter& painter) const {
   if (Text().empty()) {
     TextStyle faint = *this;

@@ -17,8 +17,6 @@ class InputField final : public Label {
 
   InputField();
 
-  void Focus();
-
   void Paint(Painter& painter) const override;
 
   std::string placeholder;   ///< Shown faintly while there is no text.

@@ -48,7 +48,7 @@ TEST_F(CameraTest, ScreenPointsCountFromTheBottomLeft) {
   Camera& camera = AddCamera();
   camera.GetTransform().SetPosition({0, 0, -10});
   camera.fieldOfView = 90;
-  EXPECT_THAT(camera.ScreenToWorldPoint({0, 0, 10}), Near({-20, -10, 0}));
+  EXPECT_THAT(camera.ViewportToWorldPoint({0, 0, 10}), Near({-20, -10, 0}));
   EXPECT_THAT(camera.WorldToScreenPoint({10, 5, 0}), Near({150, 75, 10}));
   camera.orthographic = true;
   EXPECT_THAT(camera.ViewportToWorldPoint({1, 1, 3}), Near({10, 5, -7}));
