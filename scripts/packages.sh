@@ -8,6 +8,7 @@ game_packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev libmd-dev libstb-dev
 )
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool)
+fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 
 # require_packages PACKAGE...: calls apt only when something is missing.
 require_packages() {

@@ -12,15 +12,19 @@ namespace {
 
 using TypeManager::Entry;
 
+int liveWorlds = 0;
+
 /// The types of one kind.
 class Registry {
  public:
   explicit Registry(const char* kind) : kind(kind) {}
 
   void SetEntries(std::vector<Entry> list) {
-    if (typeToId && !std::ranges::equal(list, entries, {}, &Entry::id, &Entry::id)) {
-      throw std::logic_error(fmt::format("the list of {} cannot change once a world exists", kind));
-    }
+    if (std::ranges::equal(list, entries, {}, &Entry::id, &Entry::id)) return;
+    if (liveWorlds > 0) throw std::logic_error(fmt::format("the list of {} cannot change while a world exists", kind));
+    for (const Entry& entry : entries) *entry.id = -1;
+    typeToId.reset();
+    names.clear();
     entries = std::move(list);
   }
 
@@ -86,6 +90,9 @@ void TypeManager::SetTypes(std::vector<Entry> components, std::vector<Entry> tag
   Components().SetEntries(std::move(components));
   Tags().SetEntries(std::move(tags));
 }
+
+void TypeManager::NoteWorldBuilt() { ++liveWorlds; }
+void TypeManager::NoteWorldEnded() { --liveWorlds; }
 
 std::vector<Type> TypeManager::GetComponentTypes() { return Components().Types(); }
 std::vector<Type> TypeManager::GetTagTypes() { return Tags().Types(); }

@@ -25,7 +25,7 @@ struct Entry {
   PoolFactory createPool;
 };
 
-/// Giving the same lists again does nothing; other lists throw once the ids are in use.
+/// Giving the same lists again does nothing; other lists throw while a world exists.
 void SetTypes(std::vector<Entry> components, std::vector<Entry> tags);
 
 template <ComponentType... Components, TagType... Tags>
@@ -33,6 +33,10 @@ void SetTypes(TypeList<Components...>, TypeList<Tags...>) {
   SetTypes({Entry{&typeid(Components), &ComponentId<Components>::id, &ComponentPool<Components>::Create}...},
            {Entry{&typeid(Tags), &TagId<Tags>::id, nullptr}...});
 }
+
+// For World, whose entities are laid out by the ids.
+void NoteWorldBuilt();
+void NoteWorldEnded();
 
 std::vector<Type> GetComponentTypes();
 std::vector<Type> GetTagTypes();

@@ -1,5 +1,6 @@
 #include "ecs/world.h"
 
+#include "ecs/type_manager.h"
 #include "platform/core/log.h"
 
 namespace Pelko::Ecs {
@@ -44,11 +45,14 @@ World::World(int entityCapacity)
       delayedTagOperations(entityCapacity / 2),
       destroyedEntities(entityCapacity / 2),
       changedEntities(entityCapacity / 2),
-      queuedValues(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {}
+      queuedValues(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {
+  TypeManager::NoteWorldBuilt();
+}
 
 World::~World() {
   Retire();
   for (const auto& query : queries) query->archetypes.clear();  // A filter may outlive its world.
+  TypeManager::NoteWorldEnded();
 }
 
 // Entities

@@ -2,6 +2,7 @@
 
 #include "ecs/type_manager.h"
 #include "ecs/world_fixture.h"
+#include "support/log_capture.h"
 
 namespace Pelko::Ecs {
 
@@ -37,6 +38,19 @@ TEST_F(TypeIds, ArePlacesInTheListsWhichThenCannotChange) {
   EXPECT_EQ(ComponentIdManager::GetComponentNames(std::array{3, 0}), "DebugNameComp,A,");
   EXPECT_EQ(TagIdManager::GetTagNames({}), "");
   EXPECT_THROW(TypeManager::SetTypes(TypeList<B, A>(), TypeList<Red>()), std::logic_error);
+}
+
+TEST(TypeLists, MayChangeOnceEveryWorldHasEnded) {
+  const test::LogCapture log;
+  SetTestTypes();
+  { const World first(8); }
+
+  TypeManager::SetTypes(TypeList<C, B>(), TypeList<Blue>());
+  const World second(8);
+  EXPECT_EQ(ComponentId<C>::Get(), 0);
+  EXPECT_EQ(TagId<Blue>::Get(), 0);
+  EXPECT_EQ(ComponentIdManager::GetComponentNames(std::array{0, 1}), "C,B,");
+  EXPECT_THROW(ComponentId<A>::Get(), std::logic_error);
 }
 
 TEST_F(TypeIds, AnUnregisteredTypeFailsInsteadOfPassingForAnother) {

@@ -1,8 +1,14 @@
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <random>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game_shell/collectibles/collectible_comps.h"
 #include "game_shell/player_data.h"
@@ -10,8 +16,9 @@
 #include "game_shell/text_parsing.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/label.h"
-#include "support/game/running_game.h"
+#include "support/game/busiest_level.h"
 #include "support/log_capture.h"
+#include "support/sanitizers.h"
 
 namespace test {
 namespace {
@@ -20,17 +27,31 @@ using namespace PelkoGame;
 using namespace testing;
 using SceneManagement::CustomSceneManager;
 
+const std::string openMenu = "press 50 54\nrelease\nwait 10\n";
+const std::string switchSound = "press 148 472\nrelease\n";
+
 /// The real program, started more than once on one data folder.
 class SavedProgressTest : public Test {
  protected:
+  pid_t Start(std::string_view script) {
+    const std::string command = fmt::format("exec '{}' --headless --data-dir '{}' --script '{}' 2> '{}'",
+                                            (BinaryDir() / "cable-puzzle").string(), dataFolder.string(),
+                                            files.Write("script", script).string(), (files.Path() / "log").string());
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start the program");
+    if (process == 0) _exit(execl("/bin/sh", "sh", "-c", command.c_str(), nullptr));
+    return process;
+  }
+
   /// Returns the lines of the log.
-  std::vector<std::string> Run(std::string_view script) {
-    const std::string command =
-        fmt::format("'{}' --headless --data-dir '{}' --script '{}' 2> '{}'", (BinaryDir() / "cable-puzzle").string(),
-                    data.Path().string(), files.Write("script", script).string(), (files.Path() / "log").string());
-    EXPECT_EQ(std::system(command.c_str()), 0) << files.Read("log");
+  std::vector<std::string> AwaitEnd(pid_t process, int expectedStatus) {
+    int status = -1;
+    wait4(process, &status, 0, &usage);
+    EXPECT_EQ(status, expectedStatus) << files.Read("log");
     return Split(Trim(files.Read("log")), '\n');
   }
+
+  std::vector<std::string> Run(std::string_view script) { return AwaitEnd(Start(script), 0); }
 
   static std::string TutorialWithoutPictures() {
     std::ifstream file(SourceDir() / "scripts/tutorial.script");
@@ -44,11 +65,12 @@ class SavedProgressTest : public Test {
   LogCapture ownLog;
   TempDir data;
   TempDir files;
+  std::filesystem::path dataFolder = data.Path();
+  rusage usage{};  // Of the run that ended last.
 };
 
 TEST_F(SavedProgressTest, ASecondStartGoesOnWhereTheFirstLeftOff) {
-  const std::string soundOff = "press 50 54\nrelease\nwait 10\npress 148 472\nrelease\n";
-  EXPECT_THAT(Run(TutorialWithoutPictures() + soundOff),
+  EXPECT_THAT(Run(TutorialWithoutPictures() + openMenu + switchSound),
               ElementsAre("info: Localization Manager is Loading", "info: Number of Components:58",
                           "info: Number of Tags:8", "info: analytics: level_started 1",
                           "info: analytics: level_completed 1", "info: analytics: level_started 2"));
@@ -76,6 +98,61 @@ TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
   const std::vector<std::string> log = Run("wait 60");
   EXPECT_THAT(log, Contains(HasSubstr("File Corrupted")).Times(1));
   EXPECT_EQ(log.back(), "info: analytics: level_started 3");
+}
+
+TEST_F(SavedProgressTest, KilledWhileItKeepsSavingItStartsAgainWithItsProgress) {
+  using namespace std::chrono_literals;
+  Run(TutorialWithoutPictures());
+  const auto banked = [&] {
+    const platform::Engine engine({.data = dataFolder});
+    return PlayerData::Currency();
+  };
+  const int earned = banked();
+  ASSERT_GT(earned, 0);
+
+  std::string keepSaving = "wait 60\n" + openMenu;
+  for (int i = 0; i < 5000; ++i) keepSaving += switchSound;
+  const auto lastSaved = [&] {
+    return std::filesystem::last_write_time(dataFolder / "Save/player_data/player_data_0.data");
+  };
+
+  std::mt19937 random(1);
+  for (int kills = 0; kills < (sanitized ? 5 : 100) && !HasFailure(); ++kills) {
+    const auto before = lastSaved();
+    const pid_t process = Start(keepSaving);
+    for (int naps = 0; lastSaved() == before && naps < 60'000; ++naps) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(random() % 5000 * 1us);
+    kill(process, SIGKILL);
+
+    EXPECT_THAT(AwaitEnd(process, SIGKILL), AllOf(Each(StartsWith("info: ")), Contains(EndsWith("level_started 2"))));
+    EXPECT_NE(lastSaved(), before);
+    EXPECT_EQ(banked(), earned);
+    EXPECT_THAT(ownLog.errors, IsEmpty());
+  }
+  EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 2");
+}
+
+TEST_F(SavedProgressTest, WithAFolderThatCannotBeWrittenItSaysSoAndPlaysOn) {
+  dataFolder = data.Write("file", "") / "folder";  // Unlike a folder's permissions, this stops root too.
+  std::vector<std::string> log = Run(TutorialWithoutPictures() + openMenu + switchSound);
+
+  EXPECT_THAT(log, Contains("info: analytics: level_started 2"));
+  std::erase_if(log, [](const std::string& line) { return !line.starts_with("error: "); });
+  EXPECT_THAT(log, ElementsAre(HasSubstr("Saving the preferences"), HasSubstr("Saving the progress"),
+                               HasSubstr("Saving the money"), HasSubstr("Saving the settings")));
+  EXPECT_THAT(log, Each(HasSubstr(dataFolder.string())));
+}
+
+TEST_F(SavedProgressTest, AHeadlessRunOfTheBusiestLevelStaysUnderSixtyMegabytes) {
+  if (sanitized) GTEST_SKIP() << "the sanitizers' own memory would count";
+  {
+    const platform::Engine engine({.data = dataFolder});
+    CustomSceneManager::SetLastUnlockedLevel(busiestLevel);
+    PlayerData::Save();
+  }
+  EXPECT_EQ(Run("wait 1800").back(), fmt::format("info: analytics: level_started {}", busiestLevel));
+  RecordProperty("peakKilobytes", static_cast<int>(usage.ru_maxrss));
+  EXPECT_LT(usage.ru_maxrss * 1024, 60'000'000);
 }
 
 }  // namespace
