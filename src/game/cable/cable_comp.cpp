@@ -1,6 +1,9 @@
 #include "game/cable/cable_comp.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "game/power/outlet_comps.h"
 #include "platform/render/gizmos.h"
@@ -45,6 +48,11 @@ CableComp CableSerialized::MakeComponent(World&) {
   cable.ownerEntity = ownerEntity->entity;
   cable.outletEntity = Entity::Null;
   return cable;
+}
+
+void CableSerialized::OnValidate() {
+  constexpr int mostSegments = 1000;
+  if (nSegments > mostSegments) throw std::invalid_argument(fmt::format("nSegments must be at most {}", mostSegments));
 }
 
 void CableSerialized::OnDrawGizmos() {

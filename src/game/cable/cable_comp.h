@@ -46,9 +46,10 @@ struct CableSerialized final : SerializedComponent<CableComp> {
   static void Describe(TypeBuilder<CableSerialized>& type);
 
   CableComp MakeComponent(World& world) override;
+  void OnValidate() override;
   void OnDrawGizmos() override;
 
-  int nSegments = 0;  ///< The number of particles.
+  int nSegments = 0;  ///< The number of particles; a file may ask for up to 1000.
   float angle = 0;    ///< Degrees counter-clockwise from straight down.
   Ref<Transform> startPosTransform;
   Ref<GameObjectEntity> ownerEntity;

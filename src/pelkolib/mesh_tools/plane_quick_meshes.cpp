@@ -7,6 +7,8 @@ namespace PelkoLib::QuickMesh {
 using namespace platform;
 
 void PlaneQuickMesh::GenerateVertices() {
+  CheckCount("gridNumberX", gridNumberX, mostGridCells);
+  CheckCount("gridNumberZ", gridNumberZ, mostGridCells);
   for (int i = 0; i <= gridNumberZ; ++i) {
     for (int j = 0; j <= gridNumberX; ++j) SetVertex(xSize / gridNumberX * j, 0, zSize / gridNumberZ * i);
   }
@@ -30,6 +32,7 @@ std::vector<int> PlaneQuickMesh::CreateTriangles() const {
 }
 
 void CurvedPlaneQuickMesh::GenerateVertices() {
+  CheckCount("extraVrtxNumber", extraVrtxNumber, mostExtraRows);
   // Rows lie on a floor and a wall that meet in a sharp corner, and the texture follows that.
   const auto addRow = [&](float y, float z) {
     for (const float u : {0.0f, 1.0f}) {

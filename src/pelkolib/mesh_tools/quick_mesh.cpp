@@ -1,5 +1,9 @@
 #include "pelkolib/mesh_tools/quick_mesh.h"
 
+#include <stdexcept>
+
+#include <fmt/core.h>
+
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene_object.h"
@@ -41,6 +45,10 @@ void QuickMeshGenerator::OnValidate() {
   mesh->SetTriangles(CreateTriangles());
   GetObject().GetOrAdd<MeshFilter>().sharedMesh = mesh;
   GetObject().GetOrAdd<MeshRenderer>();
+}
+
+void QuickMeshGenerator::CheckCount(const char* field, int count, int most) {
+  if (count < -most || count > most) throw std::invalid_argument(fmt::format("{} must be within {} of 0", field, most));
 }
 
 void QuickMeshGenerator::SetQuad(std::vector<int>& triangles, int v00, int v10, int v01, int v11) {

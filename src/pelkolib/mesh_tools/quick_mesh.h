@@ -15,6 +15,11 @@ class QuickMeshGenerator : public platform::Behaviour {
   void OnValidate() final;
 
  protected:
+  static constexpr int mostGridCells = 1000;
+  static constexpr int mostExtraRows = 100;
+
+  /// Throws for a count so far from 0 that the mesh would overflow its indices or take all memory.
+  static void CheckCount(const char* field, int count, int most);
   static void SetQuad(std::vector<int>& triangles, int v00, int v10, int v01, int v11);
 
   // These hold something only while a mesh is being made.

@@ -27,6 +27,7 @@ struct CapGrid {
 }  // namespace
 
 void RoundedCubeQuickMesh::GenerateVertices() {
+  CheckCount("extraVrtxNumber", extraVrtxNumber, mostExtraRows);
   const int n = SegmentsPerEdge();
   const float step = roundness / (extraVrtxNumber + 1);
   // Grid lines crowd into the rounded bands; a face's flat middle is a single quad.

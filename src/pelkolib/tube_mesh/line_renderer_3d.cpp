@@ -4,12 +4,22 @@
 #include "platform/physics/mesh_collider.h"
 #include "platform/render/gizmos.h"
 #include "platform/render/mesh.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_object.h"
 #include "platform/types/type_builder.h"
 
 namespace Pelko::LineRenderer3D {
 
 using namespace platform;
+
+namespace {
+
+/// All tubes are built in one place, which stays in the cache. A copy for each would double what a frame has to touch.
+struct Scratch final : Service {
+  MeshData meshData;
+};
+
+}  // namespace
 
 void PathData::Describe(TypeBuilder<PathData>& type) { type.Field("positions", &PathData::positions); }
 
@@ -51,12 +61,11 @@ void LineRenderer3D::UpdateMesh() {
     if (markDynamic) mesh->MarkDynamic();
   }
   pathData.UpdateData();
-  Generate();
-  Upload();
+  if (MeshData& meshData = Engine::Get<Scratch>().meshData; Generate(meshData)) Upload(meshData);
   UpdateColliders();
 }
 
-void LineRenderer3D::Generate() {
+bool LineRenderer3D::Generate(MeshData& meshData) {
   if (pipeType == PipeType::Smooth && capType == CapType::Smooth) {
     smoothPipeGenerator.CreateMeshSmoothEnded(pathData, meshData, pipeMeshSettings);
   } else if (pipeType == PipeType::Smooth && capType == CapType::Flat) {
@@ -65,10 +74,12 @@ void LineRenderer3D::Generate() {
     flatPipeGenerator.CreatePipeFlatEnded(pathData, meshData, pipeMeshSettings);
   } else {
     Log::Error("Not implemented");
+    return false;
   }
+  return true;
 }
 
-void LineRenderer3D::Upload() {
+void LineRenderer3D::Upload(const MeshData& meshData) {
   // Replacing every list does what Clear would, without zeroing them on the way.
   mesh->SetVertices(meshData.vertices);
   mesh->SetUvs(meshData.uvs);

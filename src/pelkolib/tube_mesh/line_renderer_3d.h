@@ -38,12 +38,11 @@ class LineRenderer3D final : public platform::Behaviour {
  private:
   void OnCreate() override;
 
-  void Generate();
-  void Upload();
+  bool Generate(MeshData& meshData);
+  void Upload(const MeshData& meshData);
   void UpdateColliders();
 
   std::shared_ptr<platform::Mesh> mesh;
-  MeshData meshData;
   PipeMeshGenerator smoothPipeGenerator;
   PipeMeshGeneratorFlat flatPipeGenerator;
   CapsuleColliderGenerator capsuleColliderGenerator;

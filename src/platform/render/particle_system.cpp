@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -13,6 +15,8 @@ namespace {
 
 /// Turning by it between particles spreads any number of them evenly, where chance would leave clumps and gaps.
 constexpr float goldenAngle = 2.39996323f;
+
+constexpr int highestMaxParticles = 10'000;
 
 void AddSpeck(MeshBuilder& builder, const ParticleSystem::Particle& particle, ParticleSystem::Shape shape) {
   const bool star = shape == ParticleSystem::Shape::Star;
@@ -69,6 +73,9 @@ Renderer::Geometry ParticleSystem::GetGeometry(const View&) {
 
 void ParticleSystem::OnValidate() {
   if (!(lifetime > 0)) throw std::invalid_argument("lifetime must be positive");
+  if (maxParticles > highestMaxParticles) {
+    throw std::invalid_argument(fmt::format("maxParticles must be at most {}", highestMaxParticles));
+  }
   if (!(rate >= 0)) throw std::invalid_argument("rate must not be negative");
   if (!(variation >= 0 && variation <= 1)) throw std::invalid_argument("variation must be from 0 to 1");
 }

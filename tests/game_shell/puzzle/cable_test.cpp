@@ -31,6 +31,11 @@ TEST_F(CableTest, AFreeRopeOfSixteenRestsWhereAnIndependentModelDoes) {
               Near(Vector3(0, -4.465f, 0), 0.01f));
 }
 
+TEST_F(CableTest, AFileCannotAskForARopeThatWouldTakeAllMemory) {
+  EXPECT_ANY_THROW(Open({Lamp("lamp", {0, 4}).WithCable(2147483647)}));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("nSegments must be at most")));
+}
+
 TEST_F(CableTest, StartsStraightAtItsAngleWithAtLeastThreeParticles) {
   Open({Lamp("lamp", {0, 4}).WithCable(0).With("Cable:CableSerialized.angle", "90")});
   CableSerialized& authored = *Scene::FindFirst<CableSerialized>();

@@ -75,6 +75,17 @@ TEST_F(QuickMeshTest, RoundedCubeIsClosedAndOneRadiusFromItsCore) {
   EXPECT_THAT(uses, Each(Pair(_, 2)));
 }
 
+TEST_F(QuickMeshTest, FilesWithCountsThatWouldOverflowAreRejected) {
+  const std::tuple<const char*, const char*, int> cases[] = {{"PlaneQuickMesh", "gridNumberX", 2147483647},
+                                                             {"PlaneQuickMesh", "gridNumberZ", 2147483647},
+                                                             {"CurvedPlaneQuickMesh", "extraVrtxNumber", 2147483647},
+                                                             {"RoundedCubeQuickMesh", "extraVrtxNumber", -2147483647}};
+  for (const auto& [type, field, count] : cases) {
+    EXPECT_FALSE(LoadScene(fmt::format(R"({{"behaviours": {{"{}": {{"{}": {}}}}}}})", type, field, count)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(field)));
+  }
+}
+
 TEST_F(QuickMeshTest, ClonesShareTheMeshUntilOneGeneratesAgain) {
   const auto mesh = Generate(R"("PlaneQuickMesh": {}, "MeshRenderer": {})");
   ASSERT_THAT(Scene::FindAll<MeshRenderer>(), SizeIs(1));

@@ -143,6 +143,7 @@ TEST_F(MeshTest, FilesWithImpossibleSettingsAreRejected) {
       {R"("MeshFilter": {"mesh": {"type": "LatheMesh", "profile": [[1, 1]]}})", "two points"},
       {R"("Camera": {"nearPlane": 0})", "nearPlane"},
       {R"("ParticleSystem": {"lifetime": 0})", "lifetime"},
+      {R"("ParticleSystem": {"burst": 2147483647, "maxParticles": 2147483647})", "maxParticles"},
   };
   for (const auto& [behaviour, message] : cases) {
     EXPECT_FALSE(LoadScene(R"({"behaviours": {)" + behaviour + "}}"));
