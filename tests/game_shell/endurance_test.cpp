@@ -81,7 +81,7 @@ TEST_F(EnduranceTest, ThreeHundredLevelChangesLeaveNothingBehind) {
   const auto objects = runLap();
   const long memory = ResidentBytes();
   for (int lap = 2; lap <= 10; ++lap) ASSERT_EQ(runLap(), objects) << "after lap " << lap;
-  EXPECT_NEAR(ResidentBytes(), memory, 0.05 * memory);
+  EXPECT_LE(ResidentBytes(), memory + memory / 20);
 
   RecordProperty("bytesAfter30", std::to_string(memory));
   RecordProperty("bytesAfter300", std::to_string(ResidentBytes()));
