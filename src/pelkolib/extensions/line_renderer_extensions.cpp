@@ -13,8 +13,9 @@ using namespace platform;
 
 namespace {
 
-void RequirePositive(float stepLength) {
-  if (!(stepLength > 0)) throw std::invalid_argument("a line cannot be sampled with a step that is not positive");
+/// A step that is lost in rounding would sample for ever, just as one of zero.
+void RequireProgress(float stepLength) {
+  if (!(1 + stepLength > 1)) throw std::invalid_argument("a line cannot be sampled with a step that does not advance");
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ void PelSetPositions(LineRenderer& lineRenderer, std::span<const Vector3> positi
 }
 
 void PelSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3> path, float stepLength) {
-  RequirePositive(stepLength);
+  RequireProgress(stepLength);
   std::vector<Vector3> samples{At(path, 0)};
   for (std::size_t i = 1; i < path.size(); ++i) {
     const std::span<const Vector3> segment = path.subspan(i - 1, 2);
@@ -45,7 +46,7 @@ void PelSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3
 }
 
 void PelSetPositionsFromBezier(LineRenderer& lineRenderer, std::span<const Vector3> bezierPath, float stepLength) {
-  RequirePositive(stepLength);
+  RequireProgress(stepLength);
   std::vector<Vector3> samples{At(bezierPath, 0)};
   for (float t = stepLength; t < 1; t += stepLength) {
     samples.push_back(PelkoGame::Templates::Spline::BezierMath::GetPoint(bezierPath, 0, t));

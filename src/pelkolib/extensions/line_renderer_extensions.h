@@ -13,7 +13,7 @@ void PelSetColor(platform::LineRenderer& lineRenderer, const platform::Color& st
 /// Overwrites the positions that the renderer has, and neither adds nor drops any.
 void PelSetPositions(platform::LineRenderer& lineRenderer, std::span<const platform::Vector3> positions);
 
-// These two replace the positions. Too few points, or a step that is not positive, throws and changes nothing.
+// These two replace the positions. Too few points, or a step that does not advance, throws and changes nothing.
 
 /// Every vertex of the path, and between them points `stepLength` apart, counted anew from each vertex.
 void PelSetPositionsFromPath(platform::LineRenderer& lineRenderer, std::span<const platform::Vector3> path,

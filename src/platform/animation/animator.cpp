@@ -12,6 +12,9 @@
 namespace platform {
 namespace {
 
+/// Bounds the rounds that a looping state goes through in one frame.
+constexpr float shortestState = 0.001f;
+
 /// Moves `time` on and appends the events from where it was up to, but not at, where it is now.
 void RunState(const Animator::State& state, double& time, float seconds, std::vector<std::string>& events) {
   const double from = std::exchange(time, time + seconds / state.length);
@@ -82,7 +85,9 @@ void Animator::SetLayers(std::vector<Layer> value) {
   for (Layer& layer : value) {
     if (layer.states.empty()) throw std::invalid_argument("an animator's layer needs a state");
     for (State& state : layer.states) {
-      if (!(state.length > 0)) throw std::invalid_argument("the state \"" + state.name + "\" needs a length");
+      if (!(state.length >= shortestState)) {
+        throw std::invalid_argument("the state \"" + state.name + "\" needs a length");
+      }
       std::ranges::stable_sort(state.events, {}, &Event::time);
     }
   }

@@ -36,7 +36,7 @@ class Animator final : public Behaviour {
     static void Describe(TypeBuilder<State>& type);
 
     std::string name;
-    float length = 1;     ///< Seconds; must be positive.
+    float length = 1;     ///< Seconds; a millisecond at least.
     bool loop = false;    ///< Whether the events come again in every round.
     std::string trigger;  ///< Starts this state, whichever is playing.
     std::vector<Event> events;

@@ -37,7 +37,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const DistanceField& field) {
   const Vector2 size(field.width, field.height);
   const Vector2 corner(field.left, field.top - field.height);
   const auto em = static_cast<float>(field.texelsPerEm);
-  const Entry entry{{corner / em, size / em}, {Vector2(shelfEnd, shelfTop), size}};
+  Entry entry{{corner / em, size / em}, {Vector2(shelfEnd, shelfTop), size}};
   shelfEnd += field.width;
   return entry;
 }

@@ -146,7 +146,9 @@ TEST_F(Extensions, LinesAreSampledAlongEachSegmentOrAlongTheCurve) {
   EXPECT_THAT(line.positions, ElementsAre(at(0, 0), at(0.875f, 0.0625f), at(1, 0.5f)));
 
   EXPECT_THROW(PelSetPositionsFromPath(line, points, 0), std::invalid_argument);
-  EXPECT_THROW(PelSetPositionsFromBezier(line, points, -1), std::invalid_argument);
+  for (const float step : {-1.0f, 1e-9f}) {
+    EXPECT_THROW(PelSetPositionsFromBezier(line, points, step), std::invalid_argument);
+  }
   EXPECT_THROW(PelSetPositionsFromPath(line, {}, 1), std::out_of_range);
   EXPECT_THROW(PelSetPositionsFromBezier(line, std::span(points).first(3), 1), std::out_of_range);
   PelSetPositions(line, points);
