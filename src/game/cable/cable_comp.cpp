@@ -18,6 +18,8 @@ void CableComp::Describe(TypeBuilder<CableComp>& type) {
   type.Field("hasTargetPos", &CableComp::hasTargetPos).Field("targetPos", &CableComp::targetPos);
 }
 
+bool CableComp::Reaches(const Vector3& point) const { return Distance(startPosTransform->Position(), point) < Reach(); }
+
 void CableComp::Unplug() {
   if (!outletEntity.IsAlive()) return;
   outletEntity.GetComponent<Outlet::OutletComp>().pluggedCableEntity = Entity::Null;

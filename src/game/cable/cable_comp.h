@@ -26,6 +26,9 @@ struct CableComp : IComponent {
            PelkoGame::Constants::Elasticity;
   }
 
+  /// Whether a plug put in at `point` would stay there: at its reach it pulls out.
+  bool Reaches(const Vector3& point) const;
+
   /// Frees both the cable and its outlet, if it is in one.
   void Unplug();
 

@@ -131,6 +131,8 @@ void GameInputSystem::CarryPlug(bool released) {
   const Entity outletEntity = GetOutlet(carryPos, touchRadius);
   if (!outletEntity.IsAlive()) return;
   OutletComp& outlet = outletEntity.GetComponent<OutletComp>();
+  // Put in, it would pull out at the next rope step and fly off, after knocking out the cable that it replaced.
+  if (!cable.Reaches(outlet.plugPos->Position())) return;
   if (outlet.pluggedCableEntity.IsAlive()) outlet.pluggedCableEntity.GetComponent<CableComp>().Unplug();
   outlet.pluggedCableEntity = selectedEntity;
   cable.outletEntity = outletEntity;

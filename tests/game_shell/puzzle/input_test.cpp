@@ -11,6 +11,8 @@ namespace {
 using namespace platform;
 using namespace TheGame::Scripts;
 using PelkoGame::PrefabReferences;
+using TheGame::Scripts::Outlet::OutletComp;
+using TheGame::Scripts::Outlet::SourceOutletComp;
 
 class GameInputTest : public PuzzleFixture {
  protected:
@@ -42,6 +44,50 @@ TEST_F(GameInputTest, APlugPushesAnotherOut) {
   EXPECT_EQ(PowerOf("first"), std::nullopt);
   EXPECT_EQ(PowerOf("second"), 2);
   EXPECT_THAT(Scene::Find("Sparks")->GetTransform().Position(), Near(Vector3(PositionOf("source/Outlet1"), 0)));
+}
+
+TEST_F(GameInputTest, APlugDroppedOnAnOutletBeyondItsReachStaysOut) {
+  // The outlet's plug point lies `beyondReach` past the reach of the lamp "far", straight below it.
+  struct Case {
+    float beyondReach;
+    int outlet;  // The first is taken by "near".
+  };
+  for (const auto& [beyondReach, outlet] : {Case{0.1f, 0}, Case{0.1f, 1}, Case{-0.1f, 0}}) {
+    SCOPED_TRACE(testing::Message() << beyondReach << " beyond reach, outlet " << outlet);
+    Open({Source("source", {0, 5}, 2), Lamp("near", {-2, 3}), Lamp("far", {0, -3})});
+    const Vector3 plugPoint =
+        Find("source").GetComponent<SourceOutletComp>().outlets[outlet].GetComponent<OutletComp>().plugPos->Position();
+    const Vector3 ownerOffset = CableOf("far").startPosTransform->Position() - Vector3(PositionOf("far"), 0);
+    const float reach = CableOf("far").Reach();
+    const float depth = ownerOffset.z - plugPoint.z;
+    const float below = std::sqrt((reach + beyondReach) * (reach + beyondReach) - depth * depth);
+    Open({Source("source", {0, 5}, 2), Lamp("near", {-2, 3}),
+          Lamp("far", Vector2(plugPoint - ownerOffset) - Vector2(0, below))});
+    Plug("near", "source");
+    game.RunFrames(30);
+    ASSERT_FALSE(Scene::Find("Sparks"));
+
+    player.GrabPlug(Find("far"));
+    player.CarryTo(Vector2(plugPoint));
+    game.RunFrames(3);
+    const Vector3 held = CableOf("far").particlePositions.back();
+    player.Release();
+    if (beyondReach < 0) {
+      EXPECT_TRUE(IsPlugged("far"));
+      EXPECT_FALSE(IsPlugged("near"));
+      EXPECT_TRUE(Scene::Find("Sparks"));
+      game.RunFrames(60);
+      EXPECT_TRUE(IsPlugged("far")) << "just within reach, it stays in";
+      continue;
+    }
+    EXPECT_FALSE(IsPlugged("far"));
+    EXPECT_TRUE(IsPlugged("near"));
+    EXPECT_FALSE(Scene::Find("Sparks"));
+    EXPECT_LT(Distance(CableOf("far").particlePositions.back(), held), 0.25f) << "it falls from where it was held";
+    game.RunFrames(60);
+    EXPECT_LT(CableOf("far").particlePositions.back().y, held.y - 2);
+    EXPECT_FALSE(IsPlugged("far"));
+  }
 }
 
 TEST_F(GameInputTest, APlugDroppedOnNothingFalls) {
