@@ -2,10 +2,13 @@
 
 #include "ecs_engine_integration/scene_entities/level_loading_system.h"
 #include "game_shell/collectibles/collectible_comps.h"
+#include "game_shell/collectibles/collectible_system.h"
 #include "game_shell/collectibles/player_move.h"
 #include "game_shell/shell_fixture.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
+#include "platform/text/text_layout.h"
 #include "platform/types/type_builder.h"
 #include "platform/ui/label.h"
 #include "support/matchers.h"
@@ -59,6 +62,31 @@ TEST_F(CollectiblesTest, TheCounterShowsSavedAndChestMoneyAndPopsWhenThatChanges
   Win();
   EXPECT_EQ(Shown(), "2147483647");
   EXPECT_EQ(Scale(), 1);
+}
+
+TEST_F(CollectiblesTest, TheCounterShowsTheLargestAmountWholeAndClearOfItsCoin) {
+  constexpr float clearance = 3;
+  const auto worldX = [](const Transform& transform, float localX) {
+    return transform.TransformPoint({localX, 0, 0}).x;
+  };
+  for (const int amount : {12345, INT_MAX}) {
+    PelkoGame::PlayerData::SetCurrency(amount);
+    StartLevel();
+    const CollectibleUIComp& counter = Counter();
+    const RectTransform& coin = *counter.collectibleIconRectTransform;
+    const RectTransform& pill = dynamic_cast<const RectTransform&>(*coin.Parent());
+    // At rest, and at the height of the pop with which both greet a change.
+    for (const float scale : {1.0f, CollectibleSystem::HitScale}) {
+      SCOPED_TRACE(testing::Message() << amount << " at scale " << scale);
+      counter.collectibleIconRectTransform->SetLocalScale(Vector3(scale));
+      counter.textRectTransform->SetLocalScale(Vector3(scale));
+      const TextLayout& text = counter.collectibleText->Layout();
+      EXPECT_FALSE(text.Overflows());
+      EXPECT_GT(worldX(*counter.textRectTransform, text.Characters().front().origin.x),
+                worldX(coin, coin.LocalRect().Max().x) + clearance);
+      EXPECT_LT(worldX(*counter.textRectTransform, text.End().x), worldX(pill, pill.LocalRect().Max().x) - clearance);
+    }
+  }
 }
 
 TEST_F(CollectiblesTest, APickupLandsItsPivotOnTheWorldsTargetAndPaysOne) {
