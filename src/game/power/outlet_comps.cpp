@@ -4,6 +4,7 @@
 
 #include "ecs_engine_integration/transform/game_object_entity_extensions.h"
 #include "game/power/output_panel.h"
+#include "game/saturating.h"
 #include "platform/types/type_builder.h"
 
 namespace TheGame::Scripts::Outlet {
@@ -49,9 +50,9 @@ void MultiOutletComp::ChangeNumber(int newNumber) {
 float MultiOutletComp::Apply(float power) const {
   switch (operationType) {
     case OperationType::Addition:
-      return power + static_cast<float>(number);
+      return Saturating::Narrow(power + static_cast<float>(number));
     case OperationType::Multiplication:
-      return power * static_cast<float>(number);
+      return Saturating::Narrow(power * static_cast<float>(number));
   }
   throw std::out_of_range("a multi-outlet has an unknown operation type");
 }

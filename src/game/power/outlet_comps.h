@@ -39,6 +39,7 @@ struct MultiOutletComp : IComponent {
   static void Describe(TypeBuilder<MultiOutletComp>& type);
 
   void ChangeNumber(int newNumber);
+  /// Stops at the limits of an int, so that power stays a number along any chain: a x0 after it gives 0.
   float Apply(float power) const;
 
   std::vector<Entity> outlets;

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "game/cable/cable_renderer_comp.h"
 #include "game/constants/shader_constants.h"
 #include "game/device/device_comps.h"
 #include "game/power/output_panel.h"
@@ -65,6 +66,26 @@ TEST_F(PowerTest, GeneratingPowerSpeaksOfTheLastCableAlone) {
   Plug("lamp", "times0");
   EXPECT_EQ(PowerOf("lamp"), 0);
   EXPECT_FALSE(Pass().generatingPower);
+}
+
+TEST_F(PowerTest, PowerStopsAtTheLargestIntSoThatTimesZeroAfterAnyChainGivesZero) {
+  // Two, five times the largest int, then nothing: past the float's range this made infinity, then not-a-number.
+  const std::string chain[] = {"source", "a", "b", "c", "d", "e", "times0", "lamp"};
+  std::vector<Piece> pieces = {Source(chain[0], {-2, 5}, 2)};
+  for (int i = 1; i < 7; ++i) {
+    const Vector2 place = i < 4 ? Vector2(-2, 5 - 2 * i) : Vector2(1.5f, 2 * i - 9);
+    pieces.push_back(Multiplier(chain[i], place, i < 6 ? INT_MAX : 0));
+  }
+  pieces.push_back(Lamp(chain[7], {1.5f, 7}));
+  Open(pieces);
+  for (int i = 1; i < 8; ++i) Plug(chain[i], chain[i - 1]);
+  game.RunFrames(120);
+
+  EXPECT_EQ(PowerOf("a"), 2);
+  EXPECT_EQ(PowerOf("b"), 2147483648.0f);
+  EXPECT_EQ(PowerOf("times0"), 2147483648.0f);
+  EXPECT_EQ(PowerOf("lamp"), 0);
+  EXPECT_EQ(Player::CableOf(Find("lamp")).GetComponent<Cable::CableRendererComp>().powerAmountText->Text(), ".0");
 }
 
 TEST_F(PowerTest, PanelsShowTheirNumbersAndChangeColourWithEachDoubling) {
