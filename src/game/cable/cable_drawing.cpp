@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/saturating.h"
 #include "pelkolib/extensions/transform_extensions.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -45,8 +46,10 @@ void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& r
   WritePower(*renderer.powerAmountText, *power);
 }
 
-/// More power makes the bulges higher, more and faster. They travel from the plug (1) to the owner (0).
+/// More power makes the bulges higher, more and faster. They travel from the plug (1) to the owner (0). Power beyond
+/// the ceiling of the power pass moves them as that ceiling does, and not-a-number as none.
 void MoveBulges(WidthCurve& curve, const CableRendererComp& renderer, float power) {
+  power = std::isnan(power) ? 0 : Saturating::Narrow(power);
   const float root = std::sqrt(std::max(power, 0.0f));
   curve.swellAmount = std::min(renderer.swellAmount + 0.1f * root, 1.5f * renderer.swellAmount);
   curve.swellLenght = renderer.swellLenght;

@@ -1,8 +1,10 @@
 #include <cmath>
+#include <limits>
 
 #include "game/cable/cable_drawing.h"
 #include "game/cable/cable_system.h"
 #include "game_shell/puzzle/puzzle_fixture.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
 
@@ -168,6 +170,24 @@ TEST_F(CableTest, PowerDecidesTheLabelAndTheBulges) {
     for (int i = 0; i < bulges; ++i) {
       EXPECT_NEAR(gap(points[0], points[i]), static_cast<float>(i) / static_cast<float>(bulges), 1e-5f);
       EXPECT_NEAR(gap(Curve().points[i], points[i]), speed * RunningGame::frameTime, 1e-5f);
+    }
+  }
+}
+
+TEST_F(CableTest, AnyFloatOfPowerDrawsAFiniteTube) {
+  Open({Lamp("lamp", {0, 4}).With("Cable:CableRendererSerialized.component.swellAmount", "1")});
+  const float most = std::numeric_limits<float>::max();
+  const float infinity = std::numeric_limits<float>::infinity();
+  // Beyond the ceiling of the power pass a power draws as that ceiling, and not-a-number as none.
+  const std::pair<float, int> cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), 0}, {infinity, 4}, {-infinity, 1}, {most, 4}, {-most, 1}};
+  for (const auto& [power, bulges] : cases) {
+    SCOPED_TRACE(power);
+    for (int frame = 0; frame < 3; ++frame) DrawCable(CableOf("lamp"), Look(), power);
+    EXPECT_THAT(Curve().points, AllOf(SizeIs(bulges), Each(AllOf(Ge(0), Le(1)))));
+    EXPECT_THAT(Curve().swellAmount, AllOf(Ge(1), Le(1.5f)));
+    for (const Vector3& vertex : Look().lineRenderer3D->meshFilter->sharedMesh->Vertices()) {
+      ASSERT_TRUE(std::isfinite(vertex.x) && std::isfinite(vertex.y) && std::isfinite(vertex.z));
     }
   }
 }
