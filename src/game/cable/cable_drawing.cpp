@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -18,17 +19,14 @@ using Pelko::LineRenderer3D::WidthCurve;
 constexpr float labelDepth = -0.5f;
 constexpr int mostBulges = 4;
 
-/// One decimal, and no zero before the point: "2.0", ".5".
-void WritePower(WorldLabel& label, float power) {
-  fmt::memory_buffer text;
-  const float tenths = std::round(std::abs(power) * 10);
-  fmt::format_to(std::back_inserter(text), "{}", power < 0 && tenths > 0 ? "-" : "");
-  if (tenths < 10) {
-    fmt::format_to(std::back_inserter(text), ".{:.0f}", tenths);
-  } else {
-    fmt::format_to(std::back_inserter(text), "{:.1f}", std::abs(power));
-  }
-  label.SetText({text.data(), text.size()});
+/// The power to the nearest tenth, a half away from zero, with one decimal and no zero before the point: "2.0", ".5".
+std::string PowerText(float power) {
+  if (!std::isfinite(power)) return fmt::format("{}", power);
+  // Ten times a float is exact in a double, so the rounding sees the float itself and the digits are of its tenths.
+  const double tenths = std::round(std::abs(double{power}) * 10);
+  std::string text = fmt::format("{}{:.0f}", power < 0 && tenths > 0 ? "-" : "", tenths);
+  text.insert(text.size() - 1, ".");
+  return text;
 }
 
 void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& renderer, std::optional<float> power) {
@@ -43,7 +41,7 @@ void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& r
   const Vector3 towardOwner = positions[middle - 1] - positions[middle];
   renderer.powerIndicatorTransform->SetPosition(place);
   renderer.powerArrowTransform->SetPose(place, Euler(0, 0, SignedAngle(Axis::up, towardOwner, Axis::forward)));
-  WritePower(*renderer.powerAmountText, *power);
+  renderer.powerAmountText->SetText(PowerText(*power));
 }
 
 /// More power makes the bulges higher, more and faster. They travel from the plug (1) to the owner (0). Power beyond

@@ -174,6 +174,35 @@ TEST_F(CableTest, PowerDecidesTheLabelAndTheBulges) {
   }
 }
 
+TEST_F(CableTest, TheLabelIsTheRoundedTenthOfAnyFloatWithHalvesAwayFromZero) {
+  Open({Lamp("lamp", {0, 4})});
+  const float most = std::numeric_limits<float>::max();
+  const float infinity = std::numeric_limits<float>::infinity();
+  const std::pair<float, const char*> cases[] = {
+      {0.95f, ".9"},  // Just below 0.95, although ten times it rounds to 9.5 in a float.
+      {0.25f, ".3"},
+      {1.25f, "1.3"},
+      {-0.25f, "-.3"},
+      {9.95f, "9.9"},
+      {0.05f, ".1"},
+      {0.04f, ".0"},
+      {-0.04f, ".0"},
+      {1e-45f, ".0"},
+      {2.25f, "2.3"},
+      {99.95f, "99.9"},
+      {123456.789f, "123456.8"},
+      {16777215, "16777215.0"},
+      {most, "340282346638528859811704183484516925440.0"},
+      {-most, "-340282346638528859811704183484516925440.0"},
+      {infinity, "inf"},
+      {-infinity, "-inf"},
+      {std::numeric_limits<float>::quiet_NaN(), "nan"}};
+  for (const auto& [power, label] : cases) {
+    DrawCable(CableOf("lamp"), Look(), power);
+    EXPECT_EQ(Look().powerAmountText->Text(), label) << power;
+  }
+}
+
 TEST_F(CableTest, AnyFloatOfPowerDrawsAFiniteTube) {
   Open({Lamp("lamp", {0, 4}).With("Cable:CableRendererSerialized.component.swellAmount", "1")});
   const float most = std::numeric_limits<float>::max();
