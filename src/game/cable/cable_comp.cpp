@@ -58,7 +58,7 @@ void CableSerialized::OnValidate() {
 }
 
 void CableSerialized::OnDrawGizmos() {
-  if (GetObject().Active() || !startPosTransform) return;  // In play the rope itself shows.
+  if (!startPosTransform) return;
   const Vector3 start = startPosTransform->Position();
   Gizmos::SetColor(Colors::green);
   Gizmos::DrawLine(start, start + Direction() * static_cast<float>(nSegments) * SegmentLenght);

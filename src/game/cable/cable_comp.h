@@ -50,6 +50,7 @@ struct CableSerialized final : SerializedComponent<CableComp> {
 
   CableComp MakeComponent(World& world) override;
   void OnValidate() override;
+  /// A green line where the rope is laid out at set-up.
   void OnDrawGizmos() override;
 
   int nSegments = 0;  ///< The number of particles; a file may ask for up to 1000.

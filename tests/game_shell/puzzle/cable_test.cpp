@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "game/cable/cable_drawing.h"
 #include "game/cable/cable_system.h"
 #include "game_shell/puzzle/puzzle_fixture.h"
+#include "platform/render/gizmos.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
@@ -48,6 +50,18 @@ TEST_F(CableTest, StartsStraightAtItsAngleWithAtLeastThreeParticles) {
   EXPECT_THAT(cable.particlePositions,
               ElementsAre(Near(start), Near(start + Vector3(0.25f, 0, 0)), Near(start + Vector3(0.5f, 0, 0))));
   EXPECT_EQ(cable.ownerEntity, Find("lamp"));
+}
+
+TEST_F(CableTest, GizmosPreviewTheRopeAsItIsLaidOut) {
+  Open({Lamp("lamp", {0, 4}).With("Cable:CableSerialized.angle", "90")});
+  const Vector3 start = CableOf("lamp").startPosTransform->Position();
+  const auto green = [](const Gizmo& gizmo) { return gizmo.color == Colors::green; };
+  std::vector<Gizmo> previews;
+  std::ranges::copy_if(DrawGizmos(), std::back_inserter(previews), green);
+  ASSERT_THAT(previews, SizeIs(1));
+  EXPECT_EQ(previews[0].kind, Gizmo::Kind::Line);
+  EXPECT_THAT(previews[0].position, Near(start));
+  EXPECT_THAT(previews[0].end, Near(start + Vector3(3, 0, 0)));
 }
 
 TEST_F(CableTest, AFrameReplaysAsManyStepsAsItHadFixedSteps) {
