@@ -7,7 +7,8 @@
 
 namespace TheGame::Scripts::Cable {
 
-/// Brings a cable's tube, plug, label and bulges up to date. `power` is empty for a cable that no source reaches.
+/// Brings a cable's tube, plug, label and bulges up to date. `power` is empty for a cable that no source reaches, and
+/// otherwise any float.
 void DrawCable(const CableComp& cable, const CableRendererComp& renderer, std::optional<float> power);
 
 }  // namespace TheGame::Scripts::Cable
