@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -10,6 +12,7 @@
 #include "game_shell/scenes/custom_scene_manager.h"
 #include "platform/input/device.h"
 #include "platform/physics/colliders.h"
+#include "platform/render/camera.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/time.h"
@@ -17,12 +20,14 @@
 #include "support/game/game_fixture.h"
 #include "support/game/solutions.h"
 #include "support/test_display.h"
+#include "tween/tween_system.h"
 
 namespace PelkoGame {
 namespace {
 
 using namespace platform;
 using namespace TheGame::Scripts;
+using Pelko::PelkoEcsEngineIntegration::GetTransform;
 using test::Player;
 using TheGame::Scripts::Device::DeviceComp;
 
@@ -72,6 +77,19 @@ bool IsInPlainView(const Rect& area) {
                                         rect.TransformPoint({rect.LocalRect().Max(), 0}));
            return covered.size.y > 0 && Overlap(pixels, covered);
          });
+}
+
+Ref<const Transform> RootOf(Ref<const Transform> part) {
+  while (part->Parent()) part = part->Parent();
+  return part;
+}
+
+/// The name of the piece that it is part of: of what lies on the board, or of what was brought onto it.
+std::string PieceOf(const Transform& part) {
+  const Ref<const Transform> board = RootOf(&Camera::Main()->GetTransform());
+  Ref<const Transform> piece = &part;
+  while (piece->Parent() && piece->Parent() != board) piece = piece->Parent();
+  return piece->GetObject().name;
 }
 
 class LevelTest : public test::GameFixture, public testing::WithParamInterface<int> {
@@ -128,6 +146,48 @@ TEST_P(LevelTest, ItsSolutionWinsInGoodTimeAndLazinessDoesNot) {
   PlayLazily();
   EXPECT_FALSE(WinsWithin(2.5f * solved));
   RecordProperty("lazyPercentOfGoal", 100 * game.Shared<LevelState>().nTotalCurrency / game.Settings().nMoneyNeeded);
+}
+
+// A cable near its full reach looks no different from a slack one, so the player cannot judge whether it will do.
+TEST_P(LevelTest, NoMoveOfItsSolutionNeedsMoreThanNinetyPercentOfACablesReach) {
+  std::map<std::string, float> mostStretched;
+  game.afterFrame = [&] {
+    for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
+      const auto& cable = entity.GetComponent<Cable::CableComp>();
+      if (!cable.outletEntity.IsAlive()) continue;
+      const Vector3 plugPoint = cable.outletEntity.GetComponent<Outlet::OutletComp>().plugPos->Position();
+      float& most = mostStretched[PieceOf(GetTransform(cable.ownerEntity))];
+      most = std::max(most, Distance(cable.startPosTransform->Position(), plugPoint) / cable.Reach());
+    }
+  };
+  Open();
+  test::Play(game, test::SolutionOf(GetParam()));
+  EXPECT_FALSE(mostStretched.empty());
+  for (const auto& [owner, share] : mostStretched) EXPECT_LE(share, 0.9f) << "the cable of " << owner;
+}
+
+// The chest's camera glides to where the item lands; a long glide takes the player's whole setup off the screen.
+TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
+  platform::Device::Get().screenWidth = 540;
+  platform::Device::Get().screenHeight = 960;
+  Open();
+  const Vector2 screen = platform::Device::Get().ScreenSize();
+  const float viewWidth = Player::PointAt({screen.x, screen.y / 2}).x - Player::PointAt({0, screen.y / 2}).x;
+  const Transform& camera = Camera::Main()->GetTransform();
+  const Entity cameraEntity = camera.GetObject().Get<TheGame::GameObjectEntity>()->entity;
+  std::optional<Vector2> glideStart;
+  std::vector<float> glides;
+  game.afterFrame = [&] {
+    const bool gliding = cameraEntity.HasComponent<Pelko::Tween::TweenComp>();
+    if (gliding && !glideStart) glideStart = camera.Position();
+    if (gliding || !glideStart) return;
+    glides.push_back(Distance(*glideStart, Vector2(camera.Position())));
+    glideStart.reset();
+  };
+  test::Play(game, test::SolutionOf(GetParam()));
+  // Every chest level's solution waits for all of its items.
+  EXPECT_EQ(glides.size(), game.Settings().items.size());
+  for (std::size_t i = 0; i < glides.size(); ++i) EXPECT_LE(glides[i], viewWidth / 3) << "glide " << i + 1;
 }
 
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {

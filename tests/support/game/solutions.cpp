@@ -19,7 +19,7 @@ using TheGame::Scripts::Outlet::OutletComp;
 constexpr std::array<std::string_view, lastLevel> solutions{
     /*  1 */ "plug lamp source; await Source1; merge Source1 source; await Lamp; merge Lamp lamp; plug Fan source",
     /*  2 */ "plug fan strong",
-    /*  3 */ "plug fan source; move radio 3 2.9; plug radio source/2",
+    /*  3 */ "plug fan source; move radio 2.7 3.1; plug radio source/2",
     /*  4 */ "plug plus source; plug fan plus",
     /*  5 */ "plug times source; plug radio times",
     /*  6 */ "plug plus source; plug times plus; plug radio times",
