@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -10,6 +11,7 @@
 #include "game/device/device_comps.h"
 #include "game/power/power_state.h"
 #include "game_shell/scenes/custom_scene_manager.h"
+#include "game_shell/text_parsing.h"
 #include "platform/input/device.h"
 #include "platform/physics/colliders.h"
 #include "platform/render/camera.h"
@@ -92,6 +94,15 @@ std::string PieceOf(const Transform& part) {
   return piece->GetObject().name;
 }
 
+/// Where a label's letters can be: in its box, or, without one, about as wide as they are.
+Rect AreaOf(const WorldLabel& label) {
+  const Vector2 centre = label.GetTransform().Position();
+  const Vector2 size = label.size.x > 0
+                           ? label.size
+                           : Vector2(0.6f * label.fontSize * static_cast<float>(label.Text().size()), label.fontSize);
+  return Between(centre - size / 2.0f, centre + size / 2.0f);
+}
+
 class LevelTest : public test::GameFixture, public testing::WithParamInterface<int> {
  protected:
   static bool IsWide() { return GetParam() == 14 || GetParam() == 22; }
@@ -151,7 +162,9 @@ TEST_P(LevelTest, ItsSolutionWinsInGoodTimeAndLazinessDoesNot) {
 // A cable near its full reach looks no different from a slack one, so the player cannot judge whether it will do.
 TEST_P(LevelTest, NoMoveOfItsSolutionNeedsMoreThanNinetyPercentOfACablesReach) {
   std::map<std::string, float> mostStretched;
-  game.afterFrame = [&] {
+  Open();
+  for (const std::string& move : Split(test::SolutionOf(GetParam()), ';')) {
+    test::Play(game, move);
     for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
       const auto& cable = entity.GetComponent<Cable::CableComp>();
       if (!cable.outletEntity.IsAlive()) continue;
@@ -159,9 +172,7 @@ TEST_P(LevelTest, NoMoveOfItsSolutionNeedsMoreThanNinetyPercentOfACablesReach) {
       float& most = mostStretched[PieceOf(GetTransform(cable.ownerEntity))];
       most = std::max(most, Distance(cable.startPosTransform->Position(), plugPoint) / cable.Reach());
     }
-  };
-  Open();
-  test::Play(game, test::SolutionOf(GetParam()));
+  }
   EXPECT_FALSE(mostStretched.empty());
   for (const auto& [owner, share] : mostStretched) EXPECT_LE(share, 0.9f) << "the cable of " << owner;
 }
@@ -188,6 +199,41 @@ TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
   // Every chest level's solution waits for all of its items.
   EXPECT_EQ(glides.size(), game.Settings().items.size());
   for (std::size_t i = 0; i < glides.size(); ++i) EXPECT_LE(glides[i], viewWidth / 3) << "glide " << i + 1;
+}
+
+// A power label under a money label, a number or a device reads as one jumble: "8$2.0". Money labels rise through
+// whatever is above their device, so the solved board is watched for a while.
+TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
+  Open();
+  test::Play(game, test::SolutionOf(GetParam()));
+  std::set<std::string> faults;
+  game.afterFrame = [&] {
+    std::vector<Thing> powers;
+    std::vector<Thing> others;
+    for (const Ref<WorldLabel> label : Scene::FindAll<WorldLabel>()) {
+      const std::string& name = label->GetObject().name;
+      // A power label's arrow points along its cable, clear of the label.
+      if (!label->Running() || name == "Tip") continue;
+      const std::string piece = PieceOf(label->GetTransform());
+      (name == "Amount" ? powers : others).push_back({piece == name ? name : piece + "'s " + name, AreaOf(*label)});
+    }
+    for (const Entity device : EntitiesWith<DeviceComp>()) {
+      const BoxCollider& box = *GetTransform(device).GetObject().Get<BoxCollider>();
+      const Vector2 centre = box.GetTransform().TransformPoint(box.Center());
+      const Vector2 size = box.Size();
+      others.push_back({PieceOf(GetTransform(device)), Between(centre - size / 2.0f, centre + size / 2.0f)});
+    }
+    for (const Thing& power : powers) {
+      for (const Thing& other : others) {
+        if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
+      }
+      for (const Thing& other : std::span(powers.data(), &power)) {
+        if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
+      }
+    }
+  };
+  game.RunFrames(90);
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {

@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /*  6 */ "plug plus source; plug times plus; plug radio times",
     /*  7 */ "plug plus source; plug radio plus; plug toaster plus/2",
     /*  8 */ "merge otherOne one; merge two one; merge four one; plug radio one",
-    /*  9 */ "move lead 0.6 1.8; plug lead source; plug television lead",
-    /* 10 */ "move times 0.6 2.6; plug times strong; move toaster 2.7 0.2; plug toaster times/2; "
+    /*  9 */ "move lead 0.1 1.9; plug lead source; plug television lead",
+    /* 10 */ "move times 0.2 2.6; plug times strong; move toaster 3.1 0.2; plug toaster times/2; "
              "move radio -2.5 1.7; plug radio times",
     /* 11 */ "plug first source; plug second first; plug left first/2; plug middle second; plug right second/2",
     /* 12 */ "merge twin source; plug times source; plug television times",
@@ -34,11 +34,11 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /* 14 */ "move toaster 2.9 0.4; pan 5 0; plug times strong; plug toaster times",
     /* 15 */ "plug radio source; plug double source/2; plug triple double; plug toaster triple",
     /* 16 */ "plug times source; plug radio times; plug toaster times/2; await Radio; merge Radio radio; "
-             "merge Toaster toaster; plug Television times/2; await Source1; merge Source1 source",
-    /* 17 */ "plug plus source; plug times plus; plug radio times; plug fan times/2; plug toaster times/3",
+             "merge toaster Toaster; plug Television times; await Source1; merge Source1 source",
+    /* 17 */ "plug plus source; plug times plus; plug radio times/2; plug fan times; plug toaster times/3",
     /* 18 */ "plug times source; plug plus times; plug left plus; plug middle plus/2; plug right plus/3",
-    /* 19 */ "plug times strong; plug television times; plug toaster times/2; plug radio times/3",
-    /* 20 */ "move fork 0.9 2.9; plug fork source; plug television fork; move lead 0.9 -1.2; plug lead fork/2; "
+    /* 19 */ "plug times strong; plug television times; plug toaster times/3; plug radio times/2",
+    /* 20 */ "move fork 0.9 2.9; plug fork source; plug television fork; move lead 1.4 -1; plug lead fork/2; "
              "plug computer lead",
     /* 21 */ "plug times source; merge twin lamp; merge Fan fan; merge Radio radio; plug Toaster times",
     /* 22 */ "plug plus source; plug times plus; pan 0 -5; plug last times; pan 0 -3; plug computer last",
