@@ -212,7 +212,7 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
     std::vector<Thing> others;
     for (const Ref<WorldLabel> label : Scene::FindAll<WorldLabel>()) {
       const std::string& name = label->GetObject().name;
-      // A power label's arrow points along its cable, clear of the label.
+      // The arrow belongs to the power label beside it.
       if (!label->Running() || name == "Tip") continue;
       const std::string piece = PieceOf(label->GetTransform());
       (name == "Amount" ? powers : others).push_back({piece == name ? name : piece + "'s " + name, AreaOf(*label)});
