@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "pelkolib/core/checked.h"
 #include "pelkolib/math/idx_math.h"
@@ -29,15 +32,21 @@ int RightmostIdx(Polygon polygon) {
 
 float RightmostX(Polygon polygon) { return At(polygon, RightmostIdx(polygon)).x; }
 
-/// At vertex `idx`, the angle through the inside of the polygon from the edge that arrives there to `target`.
-float AngleTo(Polygon polygon, int idx, const Vector2& target) {
-  return VectorMath::ClockwiseAngle(Vertex(polygon, idx - 1) - polygon[idx], target - polygon[idx]);
+// Corners are told by the signs of cross products, not by angles: in floats the arc cosine calls a corner of 359.99
+// degrees, the tip of a thin crack, one of 0.
+
+/// For a counter-clockwise polygon.
+bool IsReflex(Polygon polygon, int idx) {
+  return Cross(Vertex(polygon, idx - 1) - polygon[idx], Vertex(polygon, idx + 1) - polygon[idx]) > 0;
 }
 
-float InnerAngle(Polygon polygon, int idx) { return AngleTo(polygon, idx, Vertex(polygon, idx + 1)); }
-
+/// Whether the way from vertex `idx` to `point` starts into the polygon, along either edge included.
 bool OpensToward(Polygon polygon, int idx, const Vector2& point) {
-  return AngleTo(polygon, idx, point) <= InnerAngle(polygon, idx);
+  const Vector2 toPrevious = Vertex(polygon, idx - 1) - polygon[idx];
+  const Vector2 toNext = Vertex(polygon, idx + 1) - polygon[idx];
+  const Vector2 toPoint = point - polygon[idx];
+  if (IsReflex(polygon, idx)) return Cross(toNext, toPoint) >= 0 || Cross(toPoint, toPrevious) >= 0;
+  return Cross(toPrevious, toPoint) <= 0 && Cross(toPoint, toNext) <= 0;
 }
 
 bool Sees(Polygon polygon, int idx, const Vector2& point) {
@@ -67,6 +76,21 @@ Hit CastRight(Polygon polygon, const Vector2& origin) {
   return nearest;
 }
 
+/// Of the vertices that pass `filter` and see `origin`, the nearest to it, the first of equals; -1 when there is none.
+template <class Filter>
+int NearestInSight(Polygon polygon, const Vector2& origin, Filter filter) {
+  int nearestIdx = -1;
+  float nearest = largestFloat;
+  for (int i = 0; i < Count(polygon); ++i) {
+    const float distance = Distance(polygon[i], origin);
+    if (distance < nearest && filter(i) && Sees(polygon, i, origin)) {
+      nearestIdx = i;
+      nearest = distance;
+    }
+  }
+  return nearestIdx;
+}
+
 // A ray to the right meets an edge, and that edge's right end is in sight unless the outline reaches into the triangle
 // between the three points. If it does, it has reflex corners there, and at least one of those is in sight.
 int FindVisibleVertex(Polygon polygon, const Vector2& origin) {
@@ -75,18 +99,11 @@ int FindVisibleVertex(Polygon polygon, const Vector2& origin) {
   const int rightEnd = polygon[hit.edge].x > polygon[edgeEnd].x ? hit.edge : edgeEnd;
   if (Distance(polygon[rightEnd], hit.point) <= 0.00001f) return rightEnd;
 
-  int visible = rightEnd;
-  float nearest = largestFloat;
-  for (int i = 0; i < Count(polygon); ++i) {
-    const float distance = Distance(polygon[i], origin);
-    if (i != rightEnd && distance < nearest && InnerAngle(polygon, i) > 180 &&
-        TriangleMath::IsPointInsideTriangle1(origin, hit.point, polygon[rightEnd], polygon[i]) &&
-        Sees(polygon, i, origin)) {
-      visible = i;
-      nearest = distance;
-    }
-  }
-  return visible;
+  const int reflex = NearestInSight(polygon, origin, [&](int i) {
+    return i != rightEnd && IsReflex(polygon, i) &&
+           TriangleMath::IsPointInsideTriangle1(origin, hit.point, polygon[rightEnd], polygon[i]);
+  });
+  return reflex >= 0 ? reflex : rightEnd;
 }
 
 /// An earlier slit of no width leaves its ends in the outline twice, once for each of its sides.
@@ -102,7 +119,14 @@ int CopyFacing(Polygon polygon, int idx, const Vector2& point) {
 std::vector<Vector2> Combine(Polygon polygon, Polygon hole, float edgeOffsetEpsilon) {
   const int holeIdx = RightmostIdx(hole);
   const Vector2 inner = At(hole, holeIdx);
-  const int outerIdx = CopyFacing(polygon, FindVisibleVertex(polygon, inner), inner);
+  int outerIdx = CopyFacing(polygon, FindVisibleVertex(polygon, inner), inner);
+  // That choice can miss where the offset sides of earlier slits that end at one vertex cross each other there.
+  if (!Sees(polygon, outerIdx, inner)) outerIdx = NearestInSight(polygon, inner, [](int) { return true; });
+  // With the hole inside the outline some vertex is in sight, so this is a hole outside it or across an edge.
+  if (outerIdx < 0) {
+    throw std::invalid_argument(
+        fmt::format("no vertex of the outline is in sight of the hole's point ({}, {})", inner.x, inner.y));
+  }
   const Vector2 outer = polygon[outerIdx];
   const Vector2 aside = VectorMath::Rotate90(Normalized(inner - outer)) * edgeOffsetEpsilon;
 

@@ -26,7 +26,8 @@ bool IsInsidePolygon(std::span<const platform::Vector2> polygon, const platform:
 bool IsInsidePolygon(std::span<const platform::Vector3> polygon, const platform::Vector2& point);
 
 /// One outline that runs round `polygon` and, over a slit `2 * edgeOffsetEpsilon` wide, round `hole`. The polygon
-/// should be counter-clockwise and the hole clockwise and inside it. Throws when either is empty.
+/// should be counter-clockwise and the hole clockwise and inside it. Throws when either is empty, or when no vertex of
+/// the polygon is in sight of the hole, as for a hole outside it.
 std::vector<platform::Vector2> Combine(std::span<const platform::Vector2> polygon,
                                        std::span<const platform::Vector2> hole, float edgeOffsetEpsilon);
 

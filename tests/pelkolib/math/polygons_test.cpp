@@ -86,6 +86,7 @@ TEST(PolygonMath, CombineCutsASlitToTheHole) {
   }
   EXPECT_THROW(Combine(square, {}, 0), std::out_of_range);
   EXPECT_THROW(Combine({}, hole, 0), std::out_of_range);
+  EXPECT_THROW(Combine(square, Shapes::Rect({15, 5}, {1, 1}), 0), std::invalid_argument);
 }
 
 TEST(PolygonMath, TheSlitEndsAtAVertexInSight) {
@@ -102,12 +103,25 @@ TEST(PolygonMath, TheSlitEndsAtAVertexInSight) {
       {"nearer spike behind a long one",
        {{-5, -5}, {20, -5}, {21, 20}, {7, 20}, {6, 4}, {5, 20}, {1, 3}, {15, 1}, {-5, 2}},
        {15, 1}},
+      {"thin crack", {{-5, -4}, {15, -4}, {15, 16}, {5.001f, 16}, {5, 1}, {4.999f, 16}, {-5, 16}}, {5, 1}},
   };
   for (const auto& [what, outline, end] : cases) {
     const Polygon combined = Combine(outline, hole, 0);
     EXPECT_EQ(std::ranges::count(combined, end), 2) << what;
     EXPECT_TRUE(TilesItsArea(combined, SignedArea(outline) - 1)) << what;
   }
+}
+
+TEST(PolygonMath, SlitsThatMeetAtOneVertexLeaveTheNextHoleAVertexInSight) {
+  // Here the last hole's ray meets a slit whose end is hidden by the offset side of another slit to the same vertex.
+  const Polygon outline{{16, 10}, {-5, 10}, {-14, -6}, {2, -12}};
+  std::vector<Polygon> holes;
+  for (const Vector2& c : Polygon{{3.2f, -4.8f}, {4.1f, 3.7f}, {-1.3f, 5.1f}, {-1.1f, 0.2f}, {0.1f, -3.5f}}) {
+    holes.push_back({c + Vector2(-0.5f, 0.5f), c + Vector2(0.5f, 0), c + Vector2(-0.5f, -0.5f)});
+  }
+  const Polygon combined = CombineAll(outline, holes, 0.01f);
+  EXPECT_NEAR(SignedArea(combined), SignedArea(outline) - 2.5f, 1);
+  EXPECT_TRUE(TilesItsArea(combined, SignedArea(combined)));
 }
 
 TEST(PolygonMath, CombineAllSortsTheHolesFromRightToLeft) {
