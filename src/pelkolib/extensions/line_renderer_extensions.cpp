@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "pelkolib/core/checked.h"
 #include "pelkolib/math/bezier_math.h"
-#include "pelkolib/math/path_math.h"
 
 namespace PelkoLib {
 
@@ -17,6 +18,9 @@ namespace {
 void RequireProgress(float stepLength) {
   if (!(1 + stepLength > 1)) throw std::invalid_argument("a line cannot be sampled with a step that does not advance");
 }
+
+/// Past 2^24 steps a float can no longer tell one sample's distance from the next.
+constexpr float maxStepsPerSegment = 0x1p24f;
 
 }  // namespace
 
@@ -36,11 +40,20 @@ void PelSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3
   RequireProgress(stepLength);
   std::vector<Vector3> samples{At(path, 0)};
   for (std::size_t i = 1; i < path.size(); ++i) {
-    const std::span<const Vector3> segment = path.subspan(i - 1, 2);
-    Math::PathWalker walker = Math::PathMath::GetStartWalker(segment);
-    for (bool arrived = false; !arrived; samples.push_back(walker.currentPosition)) {
-      arrived = Math::PathMath::Walk(segment, walker, stepLength);
+    const Vector3& start = path[i - 1];
+    const Vector3 segment = path[i] - start;
+    const float length = Length(segment);
+    if (length / stepLength > maxStepsPerSegment) {
+      throw std::invalid_argument(
+          fmt::format("segment {} of the line, {} long, holds more than 2^24 steps of {}", i, length, stepLength));
     }
+    // Each sample is placed from its index: a distance summed step by step stops growing once a step is lost in it.
+    for (int k = 1;; ++k) {
+      const float distance = static_cast<float>(k) * stepLength;
+      if (!(distance < length)) break;
+      samples.push_back(start + segment / length * distance);
+    }
+    samples.push_back(path[i]);
   }
   lineRenderer.positions = std::move(samples);
 }

@@ -153,6 +153,14 @@ TEST_F(Extensions, LinesAreSampledAlongEachSegmentOrAlongTheCurve) {
   EXPECT_THROW(PelSetPositionsFromBezier(line, std::span(points).first(3), 1), std::out_of_range);
   PelSetPositions(line, points);
   EXPECT_THAT(line.positions, ElementsAre(at(0, 0), at(1, 0), at(1, 0)));
+
+  // Summed step by step, 0.1 would be 177 ahead here, and 1 would stop growing at 2^24 and never reach the end.
+  PelSetPositionsFromPath(line, std::vector<Vector3>{{0, 0, 0}, {100000, 0, 0}}, 0.1f);
+  EXPECT_EQ(line.positions.size(), 1000001u);
+  EXPECT_THAT(line.positions[500000], at(50000, 0));
+  EXPECT_THROW(PelSetPositionsFromPath(line, std::vector<Vector3>{{0, 0, 0}, {1.7e7f, 0, 0}}, 1),
+               std::invalid_argument);
+  EXPECT_EQ(line.positions.size(), 1000001u);
 }
 
 TEST(VectorExtensions, TellInfinityFromNotANumber) {
