@@ -124,7 +124,9 @@ std::string SaveFile::Dump() const {
 
 void SaveFile::Reset() {
   if (!fs::is_directory(DirectoryPath())) return;
-  for (const StoredFile& file : FilesNewestFirst(DirectoryPath())) fs::remove(file.path);
+  // Oldest first: a reset cut short then leaves the newest save, never an older one to load as the player's progress.
+  const std::vector<StoredFile> files = FilesNewestFirst(DirectoryPath());
+  for (auto file = files.rbegin(); file != files.rend(); ++file) fs::remove(file->path);
   ResetData();
 }
 

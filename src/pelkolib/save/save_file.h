@@ -32,7 +32,7 @@ class SaveFile {
   /// Indented, for people to read.
   std::string Dump() const;
 
-  /// Deletes every file in the folder and empties the document. Without a folder it does neither.
+  /// Deletes every file in the folder, the oldest first, and empties the document. Without a folder it does neither.
   void Reset();
 
   void SetInt(Key key, int val) { stringIntSerializedDic.Set(key, val); }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -215,6 +216,23 @@ TEST_F(Saves, ResetEmptiesTheFolderAndTheDocumentUnlessThereIsNoFolder) {
   document.Reset();
   EXPECT_TRUE(fs::is_empty(document.DirectoryPath()));
   EXPECT_EQ(document.Dump(), SaveFile::Empty("doc", 2).Dump());
+}
+
+TEST_F(Saves, ResetDeletesTheOldestFileFirst) {
+  // Cut short, it must leave the newest save: an older one would load as the player's progress.
+  for (int count = 1; count <= 3; ++count) SaveCount(document, count);
+  const int deletions = inotify_init1(IN_NONBLOCK);
+  ASSERT_GE(inotify_add_watch(deletions, document.DirectoryPath().c_str(), IN_DELETE), 0);
+  document.Reset();
+
+  std::vector<std::string> deleted;
+  alignas(inotify_event) char events[4096];
+  const ssize_t size = read(deletions, events, sizeof events);
+  for (ssize_t at = 0; at < size; at += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(events + at)->len) {
+    deleted.emplace_back(reinterpret_cast<inotify_event*>(events + at)->name);
+  }
+  close(deletions);
+  EXPECT_THAT(deleted, ElementsAre("doc_1.data", "doc_0.data"));
 }
 
 TEST(SerializedDictionary, KeepsItsOrderAndItsReferencesAndCopiesApart) {
