@@ -48,7 +48,8 @@ class SaveFile {
   float GetFloat(Key key, float val) { return stringFloatSerializedDic.GetOrAdd(key, val); }
   std::string GetString(Key key, const std::string& val) { return stringStringSerializedDic.GetOrAdd(key, val); }
 
-  // The document's own containers, made empty for a missing key, and good until Reset.
+  // The document's own containers, made empty for a missing key. They are good until Reset, or until the document is
+  // assigned to, as in `document = SaveFile::Load(...)`.
   SerializedList<std::string>& GetStringList(Key key) { return stringStringListSerializedDic.GetOrAdd(key); }
   SerializedList<int>& GetIntList(Key key) { return stringIntListSerializedDic.GetOrAdd(key); }
   SerializedList<float>& GetFloatList(Key key) { return stringFloatListSerializedDic.GetOrAdd(key); }
