@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -42,10 +43,13 @@ TEST(SortExtensions, SortByAComparisonOrByTheElementsOwn) {
   Sort(countdown);
   EXPECT_THAT(countdown, ElementsAre(testing::FieldsAre(3), testing::FieldsAre(2), testing::FieldsAre(1)));
 
-  const std::vector same(100, 7);
-  list = same;
+  // A comparison that never calls two elements equal must still sort them, and within the list.
+  std::vector<int> repeated;
+  for (int i = 0; i < 100; ++i) repeated.push_back(i * 37 % 10);
+  list = repeated;
   Sort(list, [](int a, int b) { return a > b ? 1 : -1; });
-  EXPECT_EQ(list, same);
+  std::ranges::sort(repeated);
+  EXPECT_EQ(list, repeated);
 }
 
 TEST(SortExtensions, OrderByIsStableAndReadsItsSourceLate) {
