@@ -24,9 +24,18 @@ require_packages() {
   done
   ((${#missing[@]})) || return 0
 
-  local as_root=()
+  local as_root=() log
   ((EUID == 0)) || as_root=(sudo)
-  echo "Installing: ${missing[*]}" >&2
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  log=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/packages.log
+  mkdir -p "$(dirname "$log")"
+  # The package manager's progress runs to hundreds of lines, so it goes to the log, and is shown only on failure.
+  echo "Installing ${missing[*]} (the log is $log)" >&2
+  if ! {
+    "${as_root[@]}" apt-get update &&
+      "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  } >"$log" 2>&1 </dev/null; then
+    tail -n 25 "$log" >&2
+    echo "The installation failed; the whole log is $log" >&2
+    return 1
+  fi
 }
