@@ -25,16 +25,6 @@ std::string Archetype::ToString() const {
                      TagIdManager::GetTagNames(tagBitSet.Iterate()));
 }
 
-void Archetype::Lock() {
-  if (lockCounter++ > 0) return;
-  for (const auto& pool : componentPools) pool->Pin();
-}
-
-void Archetype::Unlock() {
-  if (--lockCounter > 0) return;
-  for (const auto& pool : componentPools) pool->Unpin();
-}
-
 ArchetypeMap::ArchetypeMap()
     : customResetMap({}, ComponentIdManager::NumberOfComponents()),
       customAssignMap({}, ComponentIdManager::NumberOfComponents()) {}

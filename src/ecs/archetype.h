@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
 #include "ecs/component_pool.h"
 #include "ecs/entity.h"
@@ -35,9 +36,9 @@ class Archetype {
   void Resize(int newCapacity);
   std::string ToString() const;
 
-  // While it is locked its entities stay, and their rows stay where they are in memory. Others may still join.
-  void Lock();
-  void Unlock();
+  // While it is locked its entities stay. Others may still join.
+  void Lock() { ++lockCounter; }
+  void Unlock() { --lockCounter; }
   bool IsLocked() const { return lockCounter > 0; }
 
   const BitSet componentBitSet;

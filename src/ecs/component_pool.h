@@ -1,11 +1,14 @@
 #pragma once
 
 #include <any>
+#include <array>
+#include <bit>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <stdexcept>
 
-#include "containers/dynamic_array.h"
+#include <fmt/core.h>
+
 #include "ecs/type_ids.h"
 
 namespace Pelko::Ecs {
@@ -32,49 +35,48 @@ class IComponentPool {
   // Typed moves between two pools of one type.
   virtual void MoveRowTo(int idx, IComponentPool& target) = 0;
   virtual void SetNewComponentFrom(int idx, IComponentPool& source, int sourceIdx) = 0;
-
-  /// While a pool is pinned no row moves in memory.
-  void Pin() { pinned = true; }
-  void Unpin() {
-    pinned = false;
-    if (spilled > 0) Gather();
-  }
-
- protected:
-  virtual void Gather() = 0;
-
-  bool pinned = false;
-  int spilled = 0;
 };
 
-/// The rows lie in one array, so that iterating them is as fast as a plain loop. A callback holds references into that
-/// array, though, and may itself add rows. So a pinned pool that is full does not grow: further rows spill into boxes
-/// of their own, and are gathered into the array when the last iteration lets go.
+/// Where the rows of every pool lie: page 0 holds the first 64, and each further page twice as many as the one before.
+struct PoolPages {
+  static constexpr int firstPageRows = 64;
+  static constexpr int mostPages = 25;  ///< Room for nearly every row that an int can number.
+
+  /// The first row of `page`; that of `mostPages` is the most rows a pool can hold.
+  static constexpr int Start(int page) {
+    return static_cast<int>(static_cast<long long>(firstPageRows) * ((1ll << page) - 1));
+  }
+  static constexpr int Rows(int page) { return firstPageRows << page; }
+  static int PageOf(int row) {
+    return std::bit_width(static_cast<unsigned>(row) + firstPageRows) - std::bit_width(unsigned{firstPageRows});
+  }
+};
+
+/// Growing adds a page and never moves a row, so a reference to a row holds while other rows are added, also during an
+/// iteration that hands it out; only removing a row of the pool moves another into its place. Within a page the rows
+/// lie side by side, so iterating them is as fast as a plain loop.
 template <class T>
 class ComponentPool final : public IComponentPool {
  public:
-  /// Releases what a value holds outside the world. It must neither throw nor change the world's structure.
+  /// Releases what a value holds outside the world. It must not change its own entity's structure.
   using CustomReset = std::function<void(T& component)>;
-  /// Stores `value` into `component`, and may do more.
+  /// Stores `value` into `component`, and may do more. It must not change its own entity's structure.
   using CustomAssign = std::function<void(T& component, const T& value)>;
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
   T& operator[](int i) {
-    const bool dense = static_cast<unsigned>(i) < static_cast<unsigned>(components.Count());
-    return dense ? components.begin()[i] : SpilledRow(i);
+    if (static_cast<unsigned>(i) >= static_cast<unsigned>(count)) ThrowNoRow(i);
+    return At(i);
   }
-  int NumberOfComponents() const override { return components.Count() + spilled; }
+  int NumberOfComponents() const override { return count; }
 
-  /// The rows that lie side by side: all of them, unless some have spilled.
-  std::span<T> DenseRows() { return components; }
+  /// The rows of `page` side by side, from `PoolPages::Start(page)` on.
+  T* Page(int page) { return pages[static_cast<std::size_t>(page)].get(); }
 
   void Append(T&& value) {
-    if (pinned && components.Count() == components.Capacity()) [[unlikely]] {
-      Spill(std::move(value));
-    } else {
-      components.Add() = std::move(value);
-    }
+    if (count == PoolPages::Start(numberOfPages)) AddPage();
+    At(count++) = std::move(value);
   }
 
   void Assign(int idx, T&& value) {
@@ -86,15 +88,14 @@ class ComponentPool final : public IComponentPool {
   }
 
   void SwapAndRemoveComponentMoved(int idx) override {
-    T& gap = components[idx];
-    components.RemoveLast();
-    T& last = *components.end();
+    T& gap = (*this)[idx];
+    T& last = At(--count);
     if (&gap != &last) gap = std::move(last);
     last = T();
   }
 
   void SwapAndRemove(int idx) override {
-    if (customReset) customReset(components[idx]);
+    if (customReset) customReset((*this)[idx]);
     SwapAndRemoveComponentMoved(idx);
   }
 
@@ -104,18 +105,24 @@ class ComponentPool final : public IComponentPool {
   void SetNewComponent(int idx, const std::any& value) override { Assign(idx, std::any_cast<T>(value)); }
   void SetCustomReset(const std::any& resetFunc) override { customReset = std::any_cast<CustomReset>(resetFunc); }
   void SetCustomAssign(const std::any& assignFunc) override { customAssign = std::any_cast<CustomAssign>(assignFunc); }
-  void Resize(int nCapacity) override { components.Resize(nCapacity); }
+
+  /// Keeps the pages that `nCapacity` rows need, and no more, beside those that hold rows.
+  void Resize(int nCapacity) override {
+    if (nCapacity < count) throw std::out_of_range("a pool's capacity would be less than its count");
+    while (PoolPages::Start(numberOfPages) < nCapacity) AddPage();
+    while (numberOfPages > 0 && PoolPages::Start(numberOfPages - 1) >= nCapacity) pages[--numberOfPages].reset();
+  }
 
   void RemoveAll() override {
-    for (T& component : components) {
-      if (customReset) customReset(component);
-      component = T();
+    for (int i = 0; i < count; ++i) {
+      if (customReset) customReset(At(i));
+      At(i) = T();
     }
-    components.Clear();
+    count = 0;
   }
 
   void MoveRowTo(int idx, IComponentPool& target) override {
-    static_cast<ComponentPool&>(target).Append(std::move(components[idx]));
+    static_cast<ComponentPool&>(target).Append(std::move((*this)[idx]));
     SwapAndRemoveComponentMoved(idx);
   }
 
@@ -124,21 +131,24 @@ class ComponentPool final : public IComponentPool {
   }
 
  private:
-  [[gnu::cold]] T& SpilledRow(int i) { return *spill.at(static_cast<std::size_t>(i - components.Count())); }
-
-  [[gnu::cold]] void Spill(T&& value) {
-    spill.push_back(std::make_unique<T>(std::move(value)));
-    ++spilled;
+  T& At(int i) {
+    const int page = PoolPages::PageOf(i);
+    return pages[static_cast<std::size_t>(page)][i - PoolPages::Start(page)];
   }
 
-  void Gather() override {
-    for (const std::unique_ptr<T>& row : spill) components.Add() = std::move(*row);
-    spill.clear();
-    spilled = 0;
+  void AddPage() {
+    if (numberOfPages == PoolPages::mostPages) throw std::length_error("a pool holds as many rows as it can");
+    pages[static_cast<std::size_t>(numberOfPages)] = std::make_unique<T[]>(PoolPages::Rows(numberOfPages));
+    ++numberOfPages;
   }
 
-  DynamicArray<T> components{64};
-  std::vector<std::unique_ptr<T>> spill;
+  [[noreturn, gnu::cold]] void ThrowNoRow(int i) const {
+    throw std::out_of_range(fmt::format("a pool of {} rows has no row {}", count, i));
+  }
+
+  std::array<std::unique_ptr<T[]>, PoolPages::mostPages> pages;
+  int numberOfPages = 0;
+  int count = 0;
   CustomReset customReset;
   CustomAssign customAssign;
 };

@@ -52,7 +52,8 @@ struct Entity {
   void AddComponent(T componentValue = {}) const;
   template <ComponentType T>
   void RemoveComponent() const;
-  /// Good until the next structural change in the entity's archetype, and throughout any iteration over it.
+  /// Good until an entity leaves this one's archetype; entities joining it, its pools growing and iterations ending
+  /// leave the reference and every write through it in place.
   template <ComponentType T>
   T& GetComponent() const;
   template <ComponentType T>

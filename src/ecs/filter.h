@@ -89,12 +89,14 @@ class FilterBase {
   template <class Visit, class... Pools>
   [[gnu::noinline]] static void WalkRows(const DynamicArray<Entity>& entities, int count, Visit& visit,
                                          Pools&... pools) {
-    const int dense = std::min({count, static_cast<int>(pools.DenseRows().size())...});
-    // The entity list may grow, and move, during a call; the pools may not. So only it is looked up each time.
-    [&](auto*... rows) {
-      for (int i = 0; i < dense; ++i) visit(Entity(entities.begin()[i]), rows[i]...);
-    }(pools.DenseRows().data()...);
-    for (int i = dense; i < count; ++i) visit(Entity(entities[i]), pools[i]...);
+    // Page by page, since the rows of a page lie side by side. The entity list may grow, and move, during a call; the
+    // pages may not. So only it is looked up each time.
+    for (int page = 0, start = 0; start < count; start = PoolPages::Start(++page)) {
+      const int end = std::min(count, PoolPages::Start(page + 1));
+      [&](auto*... rows) {
+        for (int i = start; i < end; ++i) visit(Entity(entities.begin()[i]), rows[i - start]...);
+      }(pools.Page(page)...);
+    }
   }
 
   template <class Visit>

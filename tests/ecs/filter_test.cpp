@@ -79,15 +79,17 @@ TEST_F(Filters, QueuedChangesLandTogetherDestructionsThenMovesThenValues) {
   EXPECT_EQ(world.GetNumberOfEntities(), 1);
 }
 
-TEST_F(Filters, NoWriteIsLostWhenAPoolOutgrowsItsArrayDuringACallback) {
+TEST_F(Filters, NoWriteIsLostWhenAPoolGrowsDuringACallbackNorAfterTheIteration) {
   const Entity first = Spawn<A>(0);
   Spawn<A>(0);
   std::vector<Entity> joined;
+  A* kept = nullptr;
   int visits = 0;
   withA.ForEach([&](Entity entity, A& held) {
     ++visits;
     if (entity != first) return;
     for (int i = 0; i < 300; ++i) joined.push_back(Spawn<A>(i));
+    kept = &joined[5].GetComponent<A>();
     held.value += 1;
     entity.GetComponent<A>().value += 10;
     held.value += 100;
@@ -97,9 +99,10 @@ TEST_F(Filters, NoWriteIsLostWhenAPoolOutgrowsItsArrayDuringACallback) {
       innerHeld.value += 1000;
     });
   });
+  kept->value += 10'000;
   EXPECT_EQ(visits, 2);
   EXPECT_EQ(first.GetComponent<A>().value, 111);
-  for (int i = 0; i < 299; ++i) ASSERT_EQ(joined[i].GetComponent<A>().value, i);
+  for (int i = 0; i < 299; ++i) ASSERT_EQ(joined[i].GetComponent<A>().value, i + (i == 5 ? 10'000 : 0));
   EXPECT_EQ(joined[299].GetComponent<A>().value, 1299);
   EXPECT_EQ(ValuesIn(withA).size(), 602u);
 }

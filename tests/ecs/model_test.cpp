@@ -40,6 +40,14 @@ class Model {
     std::array<int, nComponents> values{};
   };
 
+  /// A reference into the world's rows, taken while its entity had `shape`. It holds until an entity leaves that shape.
+  struct Held {
+    int entity;
+    int component;
+    int* value;
+    Shape shape;
+  };
+
   void Create() { entities.emplace_back(); }
 
   void Destroy(int entity) {
@@ -80,6 +88,7 @@ class Model {
 
   std::vector<State> entities;
   std::vector<HookCall> hookCalls;
+  std::vector<Held> held;
 
  private:
   struct Queued {
@@ -97,6 +106,8 @@ class Model {
 
   void Reshape(int entity, Shape shape) {
     State& state = entities[entity];
+    if (state.placed && shape != state.shape)
+      std::erase_if(held, [&](const Held& h) { return h.shape == state.shape; });
     for (int c = 0; c < nComponents; ++c) {
       if (state.shape & ~shape & ComponentBit(c)) hookCalls.push_back({true, c, state.values[c]});
     }
@@ -156,6 +167,7 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
 
     // Among the most recent, living or not: the older ones thin out and stay as bystanders.
     const int entity = static_cast<int>(handles.size()) - 1 - Below(std::min<int>(handles.size(), 400));
+    if (roll < 250) return roll < 225 ? Hold(entity) : WriteThroughHeld();
     if (roll < 450) {
       handles[entity].Destroy();
       model.Destroy(entity);
@@ -194,6 +206,24 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
 
   int Below(int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); }
 
+  void Hold(int entity) {
+    const int component = Below(nComponents);
+    WithComponent(component, [&]<class T>(T) {
+      if (!handles[entity].HasComponent<T>()) return;
+      model.held.push_back({entity, component, &handles[entity].GetComponent<T>().value, model.entities[entity].shape});
+    });
+    if (model.held.size() > 64) model.held.erase(model.held.begin());
+  }
+
+  void WriteThroughHeld() {
+    if (model.held.empty()) return;
+    const Model::Held& held = model.held[static_cast<std::size_t>(Below(static_cast<int>(model.held.size())))];
+    int& expected = model.entities[held.entity].values[held.component];
+    ASSERT_EQ(*held.value, expected);
+    *held.value = expected = -operations;
+    Compare(held.entity);
+  }
+
   void Create() {
     numbers[handles.emplace_back(world.NewEntity())] = static_cast<int>(model.entities.size());
     model.Create();
@@ -225,7 +255,8 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
     }
   }
 
-  /// Some callbacks operate on the world, and afterwards write through the reference that they were handed.
+  /// Some callbacks operate on the world, and afterwards write through the reference that they were handed, which is
+  /// kept for later writes too.
   template <class T>
   void Iterate(int depth, const Filter<T>& filter, int component, Shape required, Shape forbidden) {
     const std::vector<int> expected = model.Lock(required, forbidden);
@@ -237,6 +268,7 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
       if (Below(2) == 0) Change(entity, Below(nComponents + nTags), operations);
       ASSERT_EQ(held.value, model.entities[entity].values[component]);
       held.value = model.entities[entity].values[component] = -operations;
+      model.held.push_back({entity, component, &held.value, model.entities[entity].shape});
     });
     model.Unlock();
     std::ranges::sort(visited);

@@ -134,7 +134,7 @@ TEST_F(Archetypes, ARemovedValueLetsGoOfWhatItHolds) {
   entity.GetComponent<C>().ballast = "held";
   ComponentPool<C>& pool = *entity.GetArchetype()->GetComponentPool<C>();
   entity.Destroy();
-  EXPECT_EQ(pool.DenseRows().data()->ballast, C().ballast);
+  EXPECT_EQ(pool.Page(0)->ballast, C().ballast);
 }
 
 TEST_F(Archetypes, HooksReachOnlyLaterArchetypesAndRunInIdOrder) {
