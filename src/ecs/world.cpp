@@ -65,11 +65,14 @@ Entity World::NewEntity() {
 
 void World::DestroyEntity(EntityId entityId) {
   if (!IsEntityAlive(entityId)) return;
+  CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return destroyedEntities.Add({entityId});
   DestroyNow(entityId);
+  RethrowHookFailure();
 }
 
 void World::DestroyNow(EntityId entityId) {
+  handledEntity = entityId;
   if (const EntityData& slot = entityDataList[entityId.idx]; slot.archetype) {
     Archetype& archetype = *slot.archetype;
     const int row = slot.archetypeIdx;
@@ -90,6 +93,15 @@ void World::CheckLeakedEntities() const {
     if (slot.generationId >= 0 && BitSetFactory::Hash(slot.componentBitSet, slot.tagBitSet) == 0) {
       platform::Log::Error("Leaked Entity");
     }
+  }
+}
+
+void World::ThrowIfHookHandles(EntityId entityId) {
+  for (const RunningHook* hook = runningHooks; hook; hook = hook->outer) {
+    if (hook->entity != entityId) continue;
+    throw std::logic_error(fmt::format("{} was changed from inside the {} hook of its {}",
+                                       Entity(*this, entityId.idx, entityId.generationId).ToString(), hook->kind,
+                                       ComponentIdManager::GetComponentName(hook->componentId)));
   }
 }
 
@@ -117,15 +129,18 @@ IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
 
 void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsEntityAlive(entityId)) return;
+  CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return delayedComponentOperations.Add({entityId, noValue, componentId});
   BitSet& components = entityDataList[entityId.idx].componentBitSet;
   if (!components.IsBitSet(componentId)) return;
   components.ClearBit(componentId);
   MoveToOwnSets(entityId);
+  RethrowHookFailure();
 }
 
 void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
   if (!IsEntityAlive(entityId)) return;
+  CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return delayedTagOperations.Add({entityId, tagIdOrComplement});
   BitSet& tags = entityDataList[entityId.idx].tagBitSet;
   const BitSet before = tags;
@@ -137,12 +152,14 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
   std::vector<int> ids;
   for (const Type type : componentTypes) ids.push_back(ComponentIdManager::GetComponentId(type));
   if (!IsEntityAlive(entityId)) return;
+  CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
   for (const int id : ids) entityDataList[entityId.idx].componentBitSet.ClearBit(id);
   MoveToOwnSets(entityId);
+  RethrowHookFailure();
 }
 
 void World::RemoveTags(EntityId entityId, std::span<const Type> tagTypes) {
@@ -162,6 +179,7 @@ void World::AddTags(EntityId id, std::span<const Type> tagTypes) {
 void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componentValues,
                                  std::span<const int> componentIds, std::span<const int> tagIds) {
   if (!IsEntityAlive(id)) return;
+  CheckNoHookHandles(id);
   CheckValues(componentValues, componentIds);
   EntityData& slot = entityDataList[id.idx];
   BitSet components = slot.componentBitSet;  // Copies, so that a bad id changes nothing.
@@ -183,6 +201,7 @@ void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componen
 void World::AddComponents(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds,
                           Archetype& archetype) {
   if (!IsEntityAlive(id) || IsLocked(id)) return AddComponentsAndTags(id, componentValues, componentIds, {});
+  CheckNoHookHandles(id);
   CheckValues(componentValues, componentIds);
   for (const int componentId : componentIds) {
     if (!archetype.GetComponentPool(componentId)) throw std::invalid_argument("the archetype lacks a listed component");
@@ -199,6 +218,7 @@ void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std:
     const EntityData& slot = entityDataList[id.idx];
     slot.archetype->GetComponentPool(componentIds[i])->SetNewComponent(slot.archetypeIdx, componentValues[i]);
   }
+  RethrowHookFailure();
 }
 
 // Moves
@@ -226,6 +246,7 @@ void World::MoveToOwnSets(EntityId entityId) {
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   Archetype* const oldArchetype = entityDataList[entityId.idx].archetype;
   const int oldRow = entityDataList[entityId.idx].archetypeIdx;
+  handledEntity = entityId;
   if (oldArchetype == &newArchetype) return;
 
   // Both lists of ids ascend, so one walk tells the components that are new, kept and dropped.
@@ -272,6 +293,7 @@ void World::UnlockComponentOperation() {
     throw;
   }
   EmptyQueues();
+  RethrowHookFailure();
 }
 
 void World::ApplyQueues() {
@@ -301,6 +323,7 @@ void World::ApplyQueues() {
     const auto [entityId, valueRow, componentId] = delayedComponentOperations[i];
     if (valueRow == noValue || !IsEntityAlive(entityId)) continue;
     const EntityData& slot = entityDataList[entityId.idx];
+    handledEntity = entityId;
     if (IComponentPool* pool = slot.archetype->GetComponentPool(componentId)) {
       pool->SetNewComponentFrom(slot.archetypeIdx, *queuedValues[componentId], valueRow);
     }

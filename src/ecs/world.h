@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <vector>
@@ -15,6 +16,9 @@ namespace Pelko::Ecs {
 /// A structural change (adding or removing a component or tag, destroying) is complete when the call returns, unless
 /// the entity's archetype is being iterated. Then it is queued, and the entity reads as before until the outermost
 /// iteration ends. A change to a dead entity does nothing.
+///
+/// A reset or assign hook must not change the structure of the entity whose value it is given: that throws. A hook
+/// that throws does not stop the change that ran it; the change completes, and then the first exception is rethrown.
 class World final : public platform::Object {
  public:
   explicit World(int entityCapacity);
@@ -35,6 +39,7 @@ class World final : public platform::Object {
   void AddComponent(EntityId entityId, T componentValue) {
     const int componentId = ComponentId<T>::Get();
     if (!IsEntityAlive(entityId)) return;
+    CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) {
       static_cast<ComponentPool<T>&>(QueueAddition(entityId, componentId)).Append(std::move(componentValue));
     } else if (HasComponent<T>(entityId)) {
@@ -42,6 +47,7 @@ class World final : public platform::Object {
     } else {
       auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, componentId));
       pool.Assign(entityDataList[entityId.idx].archetypeIdx, std::move(componentValue));
+      RethrowHookFailure();
     }
   }
 
@@ -82,12 +88,14 @@ class World final : public platform::Object {
   template <ComponentType T>
   void DisableComponent(EntityId entityId) {
     if (!HasComponent<T>(entityId)) return;
+    CheckNoHookHandles(entityId);
     disabledComponents[entityId.idx][ComponentId<T>::Get()] = GetComponent<T>(entityId);
     RemoveComponent<T>(entityId);
   }
   template <ComponentType T>
   void EnableComponent(EntityId entityId) {
     if (!HasDisabledComponent<T>(entityId)) return;
+    CheckNoHookHandles(entityId);
     AddComponent(entityId, std::any_cast<T>(disabledComponents[entityId.idx].extract(ComponentId<T>::Get()).mapped()));
   }
   template <ComponentType T>
@@ -113,11 +121,21 @@ class World final : public platform::Object {
   // A hook reaches only the archetypes made after it, so set them before the first entity.
   template <ComponentType T>
   void SetCustomReset(typename ComponentPool<T>::CustomReset customReset) {
-    archetypeMap.customResetMap.Set(ComponentId<T>::Get()) = std::move(customReset);
+    using Hook = typename ComponentPool<T>::CustomReset;
+    archetypeMap.customResetMap.Set(ComponentId<T>::Get()) =
+        customReset ? Hook([this, hook = std::move(customReset)](T& component) {
+          RunHook(ComponentId<T>::Get(), "reset", [&] { hook(component); });
+        })
+                    : Hook();
   }
   template <ComponentType T>
   void SetCustomAssign(typename ComponentPool<T>::CustomAssign customAssign) {
-    archetypeMap.customAssignMap.Set(ComponentId<T>::Get()) = std::move(customAssign);
+    using Hook = typename ComponentPool<T>::CustomAssign;
+    archetypeMap.customAssignMap.Set(ComponentId<T>::Get()) =
+        customAssign ? Hook([this, hook = std::move(customAssign)](T& component, const T& value) {
+          RunHook(ComponentId<T>::Get(), "assign", [&] { hook(component, value); });
+        })
+                     : Hook();
   }
 
   /// Applies the queues: destructions, then each entity's one move to its final sets, then the new values.
@@ -140,6 +158,37 @@ class World final : public platform::Object {
   struct DestroyOperation {
     EntityId entityId;
   };
+  /// A hook at work on a value of `entity`, and the hooks that it runs within.
+  struct RunningHook {
+    EntityId entity;
+    int componentId;
+    const char* kind;
+    const RunningHook* outer;
+  };
+
+  template <class Call>
+  void RunHook(int componentId, const char* kind, const Call& call) {
+    const RunningHook hook{handledEntity, componentId, kind, runningHooks};
+    runningHooks = &hook;
+    try {
+      call();
+    } catch (...) {
+      if (!hookFailure) hookFailure = std::current_exception();
+    }
+    runningHooks = hook.outer;
+    handledEntity = hook.entity;  // The hook may have changed other entities meanwhile.
+  }
+  /// Throws when a running hook handles a value of the entity.
+  void CheckNoHookHandles(EntityId entityId) {
+    if (runningHooks) [[unlikely]]
+      ThrowIfHookHandles(entityId);
+  }
+  void ThrowIfHookHandles(EntityId entityId);
+  /// At the end of a change, unless it was made from inside a hook.
+  void RethrowHookFailure() {
+    if (hookFailure && !runningHooks) [[unlikely]]
+      std::rethrow_exception(std::exchange(hookFailure, nullptr));
+  }
 
   bool IsLocked(EntityId entityId) const {
     const Archetype* archetype = entityDataList[entityId.idx].archetype;
@@ -173,6 +222,9 @@ class World final : public platform::Object {
   std::vector<std::unique_ptr<IComponentPool>> queuedValues;  // By component id, so that queuing boxes nothing.
   std::map<int, std::map<int, std::any>> disabledComponents;  // By slot, then by component id.
   bool applyingQueues = false;
+  EntityId handledEntity;  ///< The entity whose values the hooks that run next are given.
+  const RunningHook* runningHooks = nullptr;
+  std::exception_ptr hookFailure;  ///< The first exception of a hook, until its change is complete.
 };
 
 std::vector<int> ComponentIdsOf(std::span<const std::any> componentValues);

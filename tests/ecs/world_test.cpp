@@ -160,6 +160,102 @@ TEST_F(Archetypes, APoolRefusesValuesAndHooksOfAnotherType) {
   EXPECT_THROW(pool->SetCustomReset(ComponentPool<B>::CustomReset([](B&) {})), std::bad_any_cast);
 }
 
+/// A hook that breaks the rules on the entity whose value it is given, or fails, during an immediate change or while
+/// the queues are applied.
+struct Misbehaviour {
+  enum Trigger { destroy, destroyQueued, addC, addCQueued };
+
+  std::string name;
+  void (*inHook)(Entity own);  ///< Run by the reset hook of A or the assign hook of C, on the own entity's value.
+  Trigger trigger;
+  std::string error;
+};
+
+class MisbehavingHooks : public WorldFixture, public testing::WithParamInterface<Misbehaviour> {
+ protected:
+  MisbehavingHooks() {
+    const auto misbehave = [this](int value) {
+      if (value == ownValue) GetParam().inHook(own);
+    };
+    world.SetCustomReset<A>([=](A& leaving) { misbehave(leaving.value); });
+    world.SetCustomAssign<C>([=](C& row, const C& given) {
+      misbehave(given.value);
+      row = given;
+    });
+    own = Spawn<A, B>(ownValue);
+    bystander = Spawn<A, B>(1);
+  }
+
+  /// Every entity that a filter visits is alive and where its slot says, and every pool has a row for each.
+  void ExpectConsistent(int entities) {
+    int visited = 0;
+    for (Archetype* archetype : everything.query->archetypes) {
+      for (const auto& pool : archetype->componentPools) {
+        ASSERT_EQ(pool->NumberOfComponents(), archetype->entities.Count()) << archetype->ToString();
+      }
+      for (const Entity& entity : archetype->entities) {
+        ++visited;
+        ASSERT_TRUE(entity.IsAlive());
+        ASSERT_EQ(entity.GetArchetype(), archetype);
+      }
+    }
+    EXPECT_EQ(visited, entities);
+    EXPECT_EQ(world.GetNumberOfEntities(), entities);
+  }
+
+  static constexpr int ownValue = 3;
+  const Filter<> everything = Wired(Filter<>());
+  const Filter<A> withA = Wired(Filter<A>());
+  Entity own;  ///< Visited first, so that a failure in its hook comes before the bystander's change.
+  Entity bystander;
+};
+
+TEST_P(MisbehavingHooks, FailOnceTheChangeIsCompleteAndLeaveTheWorldSound) {
+  const Misbehaviour::Trigger trigger = GetParam().trigger;
+  const auto change = [&] {
+    switch (trigger) {
+      case Misbehaviour::destroy:
+        return own.Destroy();
+      case Misbehaviour::addC:
+        return own.AddComponent(With<C>(ownValue));
+      case Misbehaviour::destroyQueued:
+        return withA.ForEach([&] { own.Destroy(); });
+      case Misbehaviour::addCQueued:
+        return withA.ForEach([&](Entity entity, A& a) { entity.AddComponent(With<C>(a.value)); });
+    }
+  };
+  EXPECT_THAT(change, testing::ThrowsMessage<std::exception>(testing::HasSubstr(GetParam().error)));
+
+  const bool destroyed = trigger == Misbehaviour::destroy || trigger == Misbehaviour::destroyQueued;
+  EXPECT_EQ(own.IsAlive(), !destroyed);
+  ExpectConsistent(destroyed ? 1 : 2);
+  EXPECT_EQ(bystander.GetComponent<A>().value + bystander.GetComponent<B>().value, 2);
+  EXPECT_EQ(bystander.HasComponent<C>() ? bystander.GetComponent<C>().value : 1, 1);
+  EXPECT_EQ(own.HasComponent<A>() && own.HasComponent<B>() && own.HasComponent<C>(), !destroyed);
+
+  const Entity next = Spawn<A, B, C>(5);
+  EXPECT_EQ(next.GetComponent<A>().value + next.GetComponent<C>().value, 10);
+  ExpectConsistent(destroyed ? 2 : 3);
+}
+
+const std::string fromReset = "changed from inside the reset hook of its A";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MisbehavingHooks,
+    testing::Values(Misbehaviour{"ResetAddsToItsEntity", [](Entity own) { own.AddComponent(With<C>(9)); },
+                                 Misbehaviour::destroy, "Entity 0,0 was " + fromReset},
+                    Misbehaviour{"ResetRemovesFromItsEntity", [](Entity own) { own.RemoveComponent<B>(); },
+                                 Misbehaviour::destroy, fromReset},
+                    Misbehaviour{"ResetDestroysItsEntity", [](Entity own) { own.Destroy(); }, Misbehaviour::destroy,
+                                 fromReset},
+                    Misbehaviour{"ResetTagsItsEntityWhileQueuesApply", [](Entity own) { own.AddTag<Red>(); },
+                                 Misbehaviour::destroyQueued, fromReset},
+                    Misbehaviour{"AssignRemovesFromItsEntity", [](Entity own) { own.RemoveComponent<A>(); },
+                                 Misbehaviour::addC, "changed from inside the assign hook of its C"},
+                    Misbehaviour{"AssignThrowsWhileQueuesApply", [](Entity) { throw std::runtime_error("refused"); },
+                                 Misbehaviour::addCQueued, "refused"}),
+    [](const testing::TestParamInfo<Misbehaviour>& info) { return info.param.name; });
+
 using BoxedChanges = WorldFixture;
 
 TEST_F(BoxedChanges, MoveOnceAndStoreEveryValueThroughItsHook) {
