@@ -65,6 +65,11 @@ class ComponentPool final : public IComponentPool {
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
+  ComponentPool() {
+    AddPage();
+    tailRows = Page(0);
+  }
+
   T& operator[](int i) {
     if (static_cast<unsigned>(i) >= static_cast<unsigned>(count)) ThrowNoRow(i);
     return At(i);
@@ -75,8 +80,9 @@ class ComponentPool final : public IComponentPool {
   T* Page(int page) { return pages[static_cast<std::size_t>(page)].get(); }
 
   void Append(T&& value) {
-    if (count == PoolPages::Start(numberOfPages)) AddPage();
-    At(count++) = std::move(value);
+    if (count == tailEnd) [[unlikely]]
+      NextPage();
+    tailRows[count++ - tailStart] = std::move(value);
   }
 
   void Assign(int idx, T&& value) {
@@ -87,16 +93,12 @@ class ComponentPool final : public IComponentPool {
     }
   }
 
-  void SwapAndRemoveComponentMoved(int idx) override {
-    T& gap = (*this)[idx];
-    T& last = At(--count);
-    if (&gap != &last) gap = std::move(last);
-    last = T();
-  }
+  void SwapAndRemoveComponentMoved(int idx) override { Fill((*this)[idx]); }
 
   void SwapAndRemove(int idx) override {
-    if (customReset) customReset((*this)[idx]);
-    SwapAndRemoveComponentMoved(idx);
+    T& leaving = (*this)[idx];
+    if (customReset) customReset(leaving);
+    Fill(leaving);
   }
 
   void AddComponent() override { Append(T()); }
@@ -110,7 +112,9 @@ class ComponentPool final : public IComponentPool {
   void Resize(int nCapacity) override {
     if (nCapacity < count) throw std::out_of_range("a pool's capacity would be less than its count");
     while (PoolPages::Start(numberOfPages) < nCapacity) AddPage();
-    while (numberOfPages > 0 && PoolPages::Start(numberOfPages - 1) >= nCapacity) pages[--numberOfPages].reset();
+    while (numberOfPages > tailPage + 1 && PoolPages::Start(numberOfPages - 1) >= nCapacity) {
+      pages[static_cast<std::size_t>(--numberOfPages)].reset();
+    }
   }
 
   void RemoveAll() override {
@@ -119,11 +123,13 @@ class ComponentPool final : public IComponentPool {
       At(i) = T();
     }
     count = 0;
+    while (tailPage > 0) PreviousPage();
   }
 
   void MoveRowTo(int idx, IComponentPool& target) override {
-    static_cast<ComponentPool&>(target).Append(std::move((*this)[idx]));
-    SwapAndRemoveComponentMoved(idx);
+    T& row = (*this)[idx];
+    static_cast<ComponentPool&>(target).Append(std::move(row));
+    Fill(row);
   }
 
   void SetNewComponentFrom(int idx, IComponentPool& source, int sourceIdx) override {
@@ -134,6 +140,28 @@ class ComponentPool final : public IComponentPool {
   T& At(int i) {
     const int page = PoolPages::PageOf(i);
     return pages[static_cast<std::size_t>(page)][i - PoolPages::Start(page)];
+  }
+
+  /// Moves the last row into `gap`, and resets the row that it leaves.
+  void Fill(T& gap) {
+    if (count == tailStart) [[unlikely]]
+      PreviousPage();
+    T& last = tailRows[--count - tailStart];
+    if (&gap != &last) gap = std::move(last);
+    last = T();
+  }
+
+  // The tail page is the one that the next row goes to, or the one after it when that is full.
+  void NextPage() {
+    if (tailPage + 1 == numberOfPages) AddPage();
+    SetTailPage(tailPage + 1);
+  }
+  void PreviousPage() { SetTailPage(tailPage - 1); }
+  void SetTailPage(int page) {
+    tailPage = page;
+    tailStart = PoolPages::Start(page);
+    tailEnd = PoolPages::Start(page + 1);
+    tailRows = Page(page);
   }
 
   void AddPage() {
@@ -149,6 +177,11 @@ class ComponentPool final : public IComponentPool {
   std::array<std::unique_ptr<T[]>, PoolPages::mostPages> pages;
   int numberOfPages = 0;
   int count = 0;
+  // The tail page, which holds rows tailStart <= row < tailEnd at tailRows; the count lies between the two.
+  int tailPage = 0;
+  int tailStart = 0;
+  int tailEnd = PoolPages::firstPageRows;
+  T* tailRows = nullptr;
   CustomReset customReset;
   CustomAssign customAssign;
 };

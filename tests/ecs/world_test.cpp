@@ -256,6 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  Misbehaviour::addCQueued, "refused"}),
     [](const testing::TestParamInfo<Misbehaviour>& info) { return info.param.name; });
 
+TEST_F(Archetypes, APoolKeepsItsRowsInPlaceAsItGrowsAndShrinksAcrossPages) {
+  ComponentPool<A> pool;
+  std::vector<int> mirror;
+  for (int i = 0; i < 300; ++i) {
+    pool.Append(With<A>(i));
+    mirror.push_back(i);
+  }
+  A* const held = &pool[7];
+  for (int gap : {0, 298, 5, 190, 64, 63}) {  // Emptying the last rows of a page and then refilling them.
+    pool.SwapAndRemoveComponentMoved(gap);
+    mirror[static_cast<std::size_t>(gap)] = mirror.back();
+    mirror.pop_back();
+  }
+  while (pool.NumberOfComponents() > 60) {
+    pool.SwapAndRemoveComponentMoved(pool.NumberOfComponents() - 1);
+    mirror.pop_back();
+  }
+  pool.Resize(pool.NumberOfComponents());
+  for (int i = 0; i < 100; ++i) {
+    pool.Append(With<A>(-i));
+    mirror.push_back(-i);
+  }
+  held->value = 1000;
+  mirror[7] = 1000;
+  for (int row = 0; row < std::ssize(mirror); ++row) ASSERT_EQ(pool[row].value, mirror[static_cast<std::size_t>(row)]);
+  EXPECT_THROW(pool[std::ssize(mirror)], std::out_of_range);
+  EXPECT_THROW(pool.Resize(10), std::out_of_range);
+}
+
 using BoxedChanges = WorldFixture;
 
 TEST_F(BoxedChanges, MoveOnceAndStoreEveryValueThroughItsHook) {
