@@ -7,27 +7,32 @@ namespace Pelko::Ecs {
 
 class Archetype;
 
-/// One slot of a world.
+/// One slot of a world: what finding an entity's row reads, kept small so that many slots share a cache line.
 struct EntityData {
   /// That of its entity; while the slot is free, the complement of its last entity's, and so negative.
   int generationId = 0;
   int archetypeIdx = 0;
   Archetype* archetype = nullptr;
-  // The archetype's sets, except while queued changes are being applied.
+};
+static_assert(sizeof(EntityData) <= 16, "four slots to a cache line");
+
+/// A slot's components and tags: those of its archetype, except while queued changes are being applied.
+struct EntitySets {
   BitSet componentBitSet;
   BitSet tagBitSet;
 };
 
-/// The slot table. The slot freed last is handed out first.
+/// The slot table, with the slots' sets apart. The slot freed last is handed out first.
 class EntityDataList {
  public:
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
-      : items(initCapacity), freeIndices(freeIndicesInitCapacity) {}
+      : items(initCapacity), sets(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
   EntityData& Add(int& idx) {
     if (freeIndices.Count() == 0) {
       idx = items.Count();
-      return items.Add() = blank;
+      sets.Add() = blank;
+      return items.Add() = {};
     }
     idx = freeIndices.Pop();
     EntityData& slot = items[idx];
@@ -38,20 +43,24 @@ class EntityDataList {
   void Free(int idx) {
     EntityData& slot = items[idx];
     freeIndices.Add(idx);
-    slot = {~slot.generationId, -1, nullptr, blank.componentBitSet, blank.tagBitSet};
+    slot = {~slot.generationId, -1, nullptr};
+    sets[idx].componentBitSet.ClearAll();
+    sets[idx].tagBitSet.ClearAll();
   }
 
   EntityData& operator[](int i) { return items[i]; }
   const EntityData& operator[](int i) const { return items[i]; }
+  EntitySets& SetsOf(int i) { return sets[i]; }
+  const EntitySets& SetsOf(int i) const { return sets[i]; }
 
   /// Slots ever handed out.
   int Count() const { return items.Count(); }
   int NumberInUse() const { return items.Count() - freeIndices.Count(); }
 
  private:
-  const EntityData blank{.componentBitSet = BitSetFactory::CreateComponentBitSet(),
-                         .tagBitSet = BitSetFactory::CreateTagBitSet()};
+  const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
+  DynamicArray<EntitySets> sets;
   DynamicArray<int> freeIndices;
 };
 

@@ -89,8 +89,8 @@ Archetype* World::GetArchetype(EntityId entity) const {
 
 void World::CheckLeakedEntities() const {
   for (int idx = 0; idx < entityDataList.Count(); ++idx) {
-    const EntityData& slot = entityDataList[idx];
-    if (slot.generationId >= 0 && BitSetFactory::Hash(slot.componentBitSet, slot.tagBitSet) == 0) {
+    const EntitySets& sets = entityDataList.SetsOf(idx);
+    if (entityDataList[idx].generationId >= 0 && BitSetFactory::Hash(sets.componentBitSet, sets.tagBitSet) == 0) {
       platform::Log::Error("Leaked Entity");
     }
   }
@@ -121,17 +121,16 @@ IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
-  EntityData& slot = entityDataList[entityId.idx];
-  slot.componentBitSet.SetBit(componentId);
+  entityDataList.SetsOf(entityId.idx).componentBitSet.SetBit(componentId);
   MoveToOwnSets(entityId);
-  return *slot.archetype->GetComponentPool(componentId);
+  return *entityDataList[entityId.idx].archetype->GetComponentPool(componentId);
 }
 
 void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsEntityAlive(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return delayedComponentOperations.Add({entityId, noValue, componentId});
-  BitSet& components = entityDataList[entityId.idx].componentBitSet;
+  BitSet& components = entityDataList.SetsOf(entityId.idx).componentBitSet;
   if (!components.IsBitSet(componentId)) return;
   components.ClearBit(componentId);
   MoveToOwnSets(entityId);
@@ -142,7 +141,7 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
   if (!IsEntityAlive(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return delayedTagOperations.Add({entityId, tagIdOrComplement});
-  BitSet& tags = entityDataList[entityId.idx].tagBitSet;
+  BitSet& tags = entityDataList.SetsOf(entityId.idx).tagBitSet;
   const BitSet before = tags;
   ApplyTagChange(tags, tagIdOrComplement);
   if (!tags.IsSame(before)) MoveToOwnSets(entityId);
@@ -157,7 +156,7 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
-  for (const int id : ids) entityDataList[entityId.idx].componentBitSet.ClearBit(id);
+  for (const int id : ids) entityDataList.SetsOf(entityId.idx).componentBitSet.ClearBit(id);
   MoveToOwnSets(entityId);
   RethrowHookFailure();
 }
@@ -181,9 +180,9 @@ void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componen
   if (!IsEntityAlive(id)) return;
   CheckNoHookHandles(id);
   CheckValues(componentValues, componentIds);
-  EntityData& slot = entityDataList[id.idx];
-  BitSet components = slot.componentBitSet;  // Copies, so that a bad id changes nothing.
-  BitSet tags = slot.tagBitSet;
+  const EntitySets& sets = entityDataList.SetsOf(id.idx);
+  BitSet components = sets.componentBitSet;  // Copies, so that a bad id changes nothing.
+  BitSet tags = sets.tagBitSet;
   for (const int componentId : componentIds) components.SetBit(componentId);
   for (const int tagId : tagIds) ApplyTagChange(tags, tagId);
 
@@ -211,8 +210,7 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
-  entityDataList[id.idx].componentBitSet = archetype.componentBitSet;
-  entityDataList[id.idx].tagBitSet = archetype.tagBitSet;
+  entityDataList.SetsOf(id.idx) = {archetype.componentBitSet, archetype.tagBitSet};
   ChangeArchetype(id, archetype);
   for (std::size_t i = 0; i < componentValues.size(); ++i) {
     const EntityData& slot = entityDataList[id.idx];
@@ -239,8 +237,8 @@ void World::UpdateQueries(Archetype& newArchetype) {
 }
 
 void World::MoveToOwnSets(EntityId entityId) {
-  const EntityData& slot = entityDataList[entityId.idx];
-  ChangeArchetype(entityId, CreateArchetype(slot.componentBitSet, slot.tagBitSet));
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  ChangeArchetype(entityId, CreateArchetype(sets.componentBitSet, sets.tagBitSet));
 }
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
@@ -303,7 +301,7 @@ void World::ApplyQueues() {
 
   for (const ComponentOperation& operation : delayedComponentOperations) {
     if (!IsEntityAlive(operation.entityId)) continue;
-    BitSet& components = entityDataList[operation.entityId.idx].componentBitSet;
+    BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
     if (operation.componentValue == noValue) {
       components.ClearBit(operation.componentId);
     } else {
@@ -313,7 +311,7 @@ void World::ApplyQueues() {
   }
   for (const TagOperation& operation : delayedTagOperations) {
     if (!IsEntityAlive(operation.entityId)) continue;
-    ApplyTagChange(entityDataList[operation.entityId.idx].tagBitSet, operation.tagId);
+    ApplyTagChange(entityDataList.SetsOf(operation.entityId.idx).tagBitSet, operation.tagId);
     changedEntities.Add(operation.entityId);
   }
 

@@ -68,7 +68,7 @@ class World final : public platform::Object {
 
   template <ComponentType T>
   bool HasComponent(EntityId entity) const {
-    return entityDataList[entity.idx].componentBitSet.IsBitSet(ComponentId<T>::Get()) && IsEntityAlive(entity);
+    return entityDataList.SetsOf(entity.idx).componentBitSet.IsBitSet(ComponentId<T>::Get()) && IsEntityAlive(entity);
   }
 
   template <TagType T>
@@ -81,7 +81,7 @@ class World final : public platform::Object {
   }
   template <TagType T>
   bool HasTag(EntityId entity) const {
-    return entityDataList[entity.idx].tagBitSet.IsBitSet(TagId<T>::Get()) && IsEntityAlive(entity);
+    return entityDataList.SetsOf(entity.idx).tagBitSet.IsBitSet(TagId<T>::Get()) && IsEntityAlive(entity);
   }
 
   /// Puts a copy of the value aside and removes the component, hooks and all; enabling adds the copy back.
