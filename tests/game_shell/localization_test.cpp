@@ -43,6 +43,23 @@ TEST_F(LocalizationTest, ALanguageThatTheTableLacksIsReplacedByEnglishForGood) {
   EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("language_code": ?"en")"));
 }
 
+TEST_F(LocalizationTest, ATableThatCannotBeReadLeavesTheStoredLanguageAlone) {
+  SetLanguageCode(French);
+  Preferences::Save();
+  WriteTable("");
+  EXPECT_THROW(GetText("A"), std::out_of_range);
+  WriteTable("id\ten\ten\tfr\nA\tone\tone\tun");
+  EXPECT_THROW(Load(), std::invalid_argument);
+  EXPECT_EQ(GetText("A"), "[W]A") << "English stands in for the column that the fault cut off";
+  EXPECT_EQ(LanguageCode(), French);
+  EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("language_code": ?"fr")"));
+  EXPECT_THAT(log.warnings, IsEmpty());
+
+  WriteTable("id\ten\tfr\nA\tone\tun");
+  Load();
+  EXPECT_EQ(GetText("A"), "un");
+}
+
 TEST_F(LocalizationTest, EachParameterTakesTheFirstPlaceholderLeft) {
   WriteTable("id\ten\nT\tA %s B %s C");
   const auto filled = [](std::vector<std::string> parameters) { return GetText("T", parameters); };

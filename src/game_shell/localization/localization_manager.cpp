@@ -21,19 +21,25 @@ using Texts = std::map<std::string, std::string>;
 
 struct Table final : Service {
   std::optional<std::map<std::string, Texts>> LookUpTable;  // By language code, then by text id.
+  /// False once a fault has stopped the load, which may have cut off any column.
+  bool readWhole = false;
 };
 
 const Texts& CurrentTexts() {
-  const auto& table = Engine::Get<Table>().LookUpTable;
-  if (!table) Load();
-  if (!table->contains(LanguageCode())) {
+  Table& service = Engine::Get<Table>();
+  if (!service.LookUpTable) Load();
+  const auto& table = *service.LookUpTable;
+  if (const auto texts = table.find(LanguageCode()); texts != table.end()) return texts->second;
+
+  // Only a whole table that speaks English shows that the language is lacking, and not the table.
+  const auto english = table.find(std::string(English));
+  if (english == table.end()) throw std::out_of_range("the translations have no column for English");
+  if (service.readWhole) {
     Log::Warning("Missing Language Code: {0} {1}", "False", LanguageCode());  // False: there is no editor to run in.
     SetLanguageCode(English);
     PelkoGame::LoggingFailure("Saving the preferences", Preferences::Save);
   }
-  const auto texts = table->find(LanguageCode());
-  if (texts == table->end()) throw std::out_of_range("the translations have no column for English");
-  return texts->second;
+  return english->second;
 }
 
 }  // namespace
@@ -69,7 +75,9 @@ std::string TranslationText() { return Resources::LoadText(ResourcesPath::Transl
 
 void Load() {
   Log::Info("Localization Manager is Loading");
-  auto& table = Engine::Get<Table>().LookUpTable.emplace();
+  Table& service = Engine::Get<Table>();
+  service.readWhole = false;
+  auto& table = service.LookUpTable.emplace();
   const std::vector<std::string> lines = Split(TranslationText(), '\n');
 
   std::vector<std::string> codes = Split(lines.front(), '\t');
@@ -90,6 +98,7 @@ void Load() {
       }
     }
   }
+  service.readWhole = true;
 }
 
 std::string GetText(const std::string& textId, std::span<const std::string> parameters,
