@@ -60,12 +60,13 @@ TEST_F(LocalizationTest, ATableThatCannotBeReadLeavesTheStoredLanguageAlone) {
   EXPECT_EQ(GetText("A"), "un");
 }
 
-TEST_F(LocalizationTest, EachParameterTakesTheFirstPlaceholderLeft) {
+TEST_F(LocalizationTest, ThePlaceholdersTakeTheParametersInTurnAndWhatTheyHoldStays) {
   WriteTable("id\ten\nT\tA %s B %s C");
   const auto filled = [](std::vector<std::string> parameters) { return GetText("T", parameters); };
   EXPECT_EQ(filled({"P", "Q", "surplus"}), "A P B Q C");
   EXPECT_EQ(filled({"P-1"}), "A P-1 B %s C");
-  EXPECT_EQ(filled({"%s", "Q"}), "A Q B %s C");
+  EXPECT_EQ(filled({"%s", "Q"}), "A %s B Q C");
+  EXPECT_EQ(filled({"%", "s"}), "A % B s C");
 }
 
 TEST_F(LocalizationTest, AFaultStopsTheLoadAndWhatWasReadStaysInUse) {

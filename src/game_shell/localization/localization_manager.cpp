@@ -108,12 +108,16 @@ std::string GetText(const std::string& textId, std::span<const std::string> para
   if (entry == texts.end()) return defaultValue.value_or("[W]" + textId);
 
   constexpr std::string_view placeholder = "%s";
-  std::string text = entry->second;
+  const std::string& source = entry->second;
+  std::string text;
+  std::size_t from = 0;
   for (const std::string& parameter : parameters) {
-    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
-      text.replace(at, placeholder.size(), parameter);
+    const std::size_t at = source.find(placeholder, from);
+    if (at == std::string::npos) break;
+    text.append(source, from, at - from).append(parameter);
+    from = at + placeholder.size();
   }
-  return text;
+  return text.append(source, from);
 }
 
 bool HasText(const std::string& textId) { return CurrentTexts().contains(textId); }
