@@ -33,10 +33,12 @@ void LevelController::Describe(TypeBuilder<LevelController>& type) {
 }
 
 /// The order is part of the rules. Input comes before the ropes, so that they follow this frame's finger; cables and
-/// devices come before power, and so show last frame's; the chest and the goal see this frame's payouts.
+/// devices come before power, and so show last frame's; the chest and the goal see this frame's payouts. A merge that
+/// is under way when the level ends is played to its end, rather than left half done under the end screen.
 void LevelController::AddSystems() {
   constexpr std::array game{States::Game};
   constexpr std::array gameAndChest{States::Game, States::Chest};
+  constexpr std::array gameAndEnds{States::Game, States::LevelCompleted, States::LevelFailed};
 
   manager->AddSystem<LevelLoadingSystem>(States::All);
   manager->AddSystem<CallLaterSystem>(States::All);
@@ -52,7 +54,7 @@ void LevelController::AddSystems() {
   manager->AddSystem<Cable::CableSystem>(gameAndChest);
   manager->AddSystem<Device::DeviceSystem>(game);
   manager->AddSystem<Power::PowerSystem>(game);
-  manager->AddSystem<Merge::MergeSystem>(game);
+  manager->AddSystem<Merge::MergeSystem>(gameAndEnds);
   manager->AddSystem<Chest::ChestSystem>(gameAndChest);
   manager->AddSystem<LevelCompleteDetectionSystem>(game);
   manager->AddSystem<UI::LevelCompleteUI::LevelCompleteUISystem>(std::array{States::LevelCompleted});

@@ -29,8 +29,8 @@ TEST_F(LevelControllerTest, EachStateRunsItsSystemsInOrder) {
   EXPECT_EQ(Manager().systems.size(), 27u);
   EXPECT_EQ(group(States::Start), always(""));
   EXPECT_EQ(group(States::Paused), always("PauseUI DevWindow "));
-  EXPECT_EQ(group(States::LevelCompleted), always("LevelCompleteUI "));
-  EXPECT_EQ(group(States::LevelFailed), always("LevelFailedUI "));
+  EXPECT_EQ(group(States::LevelCompleted), always("Merge LevelCompleteUI "));
+  EXPECT_EQ(group(States::LevelFailed), always("Merge LevelFailedUI "));
   EXPECT_EQ(group(States::Chest), always("Cable Chest "));
   EXPECT_EQ(group(States::Game),
             "LevelLoading CallLater Tutorial Input UI BasicTrigger BasicCollision InGameUI PauseUI GameInput Cable "

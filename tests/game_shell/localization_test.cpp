@@ -43,12 +43,30 @@ TEST_F(LocalizationTest, ALanguageThatTheTableLacksIsReplacedByEnglishForGood) {
   EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("language_code": ?"en")"));
 }
 
-TEST_F(LocalizationTest, EachParameterTakesTheFirstPlaceholderLeft) {
+TEST_F(LocalizationTest, ATableThatCannotBeReadLeavesTheStoredLanguageAlone) {
+  SetLanguageCode(French);
+  Preferences::Save();
+  WriteTable("");
+  EXPECT_THROW(GetText("A"), std::out_of_range);
+  WriteTable("id\ten\ten\tfr\nA\tone\tone\tun");
+  EXPECT_THROW(Load(), std::invalid_argument);
+  EXPECT_EQ(GetText("A"), "[W]A") << "English stands in for the column that the fault cut off";
+  EXPECT_EQ(LanguageCode(), French);
+  EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("language_code": ?"fr")"));
+  EXPECT_THAT(log.warnings, IsEmpty());
+
+  WriteTable("id\ten\tfr\nA\tone\tun");
+  Load();
+  EXPECT_EQ(GetText("A"), "un");
+}
+
+TEST_F(LocalizationTest, ThePlaceholdersTakeTheParametersInTurnAndWhatTheyHoldStays) {
   WriteTable("id\ten\nT\tA %s B %s C");
   const auto filled = [](std::vector<std::string> parameters) { return GetText("T", parameters); };
   EXPECT_EQ(filled({"P", "Q", "surplus"}), "A P B Q C");
   EXPECT_EQ(filled({"P-1"}), "A P-1 B %s C");
-  EXPECT_EQ(filled({"%s", "Q"}), "A Q B %s C");
+  EXPECT_EQ(filled({"%s", "Q"}), "A %s B Q C");
+  EXPECT_EQ(filled({"%", "s"}), "A % B s C");
 }
 
 TEST_F(LocalizationTest, AFaultStopsTheLoadAndWhatWasReadStaysInUse) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include <fmt/core.h>
+
 #include "game_shell/scenes/loading_mono.h"
 #include "game_shell/shell_fixture.h"
 #include "platform/scene/time.h"
@@ -121,6 +123,26 @@ TEST_F(SceneLoadingTest, AFailedRequestChangesNothing) {
   EXPECT_EQ(CustomSceneManager::currentLevelNo, 1);
   EXPECT_FALSE(Scene::FindFirst<LoadingMono>());
   EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Level2")));
+}
+
+TEST_F(SceneLoadingTest, ARequestDuringALoadIsRefusedSoTheNumberNamesTheSceneOnScreen) {
+  game.WriteAsset("Level3.json", "{ cut short");
+  EntryPlayedBy(1);
+  // The first load succeeds, then the first load fails; the second request is refused either way.
+  for (const auto& [first, second] : {std::pair{2, 3}, {3, 1}}) {
+    SCOPED_TRACE(first);
+    log.infos.clear();
+    EXPECT_TRUE(CustomSceneManager::LoadLevelScene(first));
+    EXPECT_FALSE(CustomSceneManager::LoadLevelScene(second));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr(fmt::format("Level{} is not loaded", second))));
+    log.warnings.clear();
+    FinishLoading();
+    EXPECT_EQ(EntryOnScreen(), 2);
+    EXPECT_EQ(CustomSceneManager::currentLevelNo, 2);
+    EXPECT_EQ(Reports(), first == 2 ? std::vector<std::string>{"level_started 2"} : std::vector<std::string>());
+  }
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("Level3")));
+  EXPECT_EQ(EntryPlayedBy(1), 1) << "once a load has ended, the next goes through";
 }
 
 TEST_F(SceneLoadingTest, NothingLoadsFromAnEmptyList) {

@@ -87,7 +87,8 @@ void ChestSystem::Update() {
 
   int& money = levelState->nChestCurrency;
   const int price = GetPrice();
-  if (Input::Get().KeyPressed(Key::Space)) money = price;
+  // Never lowered: what is above the price is the player's, and is banked at the level's end.
+  if (Input::Get().KeyPressed(Key::Space)) money = std::max(money, price);
 
   chestBarFilter.ForEach([&](const ChestBarComp& chest) {
     const float target = price == 0 ? 1 : Clamp01(static_cast<float>(money) / static_cast<float>(price));

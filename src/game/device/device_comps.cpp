@@ -1,5 +1,7 @@
 #include "game/device/device_comps.h"
 
+#include <stdexcept>
+
 #include "platform/types/type_builder.h"
 
 namespace TheGame::Scripts::Device {
@@ -26,6 +28,17 @@ void DeviceSerialized::Describe(TypeBuilder<DeviceSerialized>& type) {
 DeviceComp DeviceSerialized::MakeComponent(World&) {
   component.cableEntity = cableEntity ? cableEntity->entity : Entity::Null;
   return component;
+}
+
+void DeviceSerialized::OnValidate() {
+  if (add && !component.moneySpawnTransform) {
+    throw std::invalid_argument("the device " + GetObject().name + " has no moneySpawnTransform");
+  }
+}
+
+void DeviceBarSerialized::OnValidate() {
+  if (add && !component.barRenderer)
+    throw std::invalid_argument("the device " + GetObject().name + " has no barRenderer");
 }
 
 }  // namespace TheGame::Scripts::Device

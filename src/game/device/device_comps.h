@@ -33,11 +33,15 @@ struct DeviceSerialized final : SerializedComponent<DeviceComp> {
   static void Describe(TypeBuilder<DeviceSerialized>& type);
 
   DeviceComp MakeComponent(World& world) override;
+  /// A device pays through its money spawn point, so a file without one is refused.
+  void OnValidate() override;
 
   Ref<GameObjectEntity> cableEntity;
 };
 
-struct DeviceBarSerialized final : SerializedComponent<DeviceBarComp> {};
+struct DeviceBarSerialized final : SerializedComponent<DeviceBarComp> {
+  void OnValidate() override;
+};
 struct MoneyParticleSerialized final : SerializedComponent<MoneyParticleComp> {};
 
 }  // namespace TheGame::Scripts::Device

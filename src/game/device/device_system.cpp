@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "ecs_engine_integration/transform/entity_extensions.h"
 #include "game/constants/shader_constants.h"
 #include "game/saturating.h"
+#include "platform/core/log.h"
 
 namespace TheGame::Scripts::Device {
 
@@ -24,8 +26,18 @@ void DeviceSystem::RaiseMoneyLabels() {
   });
 }
 
+bool DeviceSystem::IsWhole(Entity device, bool referenceLives, std::string_view reference) {
+  if (referenceLives) return true;
+  if (brokenDevices.insert(device).second) {
+    const Ref<SceneObject> object = Pelko::PelkoEcsEngineIntegration::GetGameObject(device);
+    Log::Error("The device {} is skipped: its {} is gone", object ? object->name : device.ToString(), reference);
+  }
+  return false;
+}
+
 void DeviceSystem::PayOut() {
-  deviceFilter.ForEach([&](DeviceComp& device) {
+  deviceFilter.ForEach([&](Entity entity, DeviceComp& device) {
+    if (!IsWhole(entity, bool(device.moneySpawnTransform), "moneySpawnTransform")) return;
     const std::optional<float> power = powerState->PowerOf(device.cableEntity);
     if (!power || !device.powerNeeded.UpdateLooped(*power * DTime::deltaTime)) return;
 
@@ -38,7 +50,8 @@ void DeviceSystem::PayOut() {
 }
 
 void DeviceSystem::FillBars() {
-  deviceBarFilter.ForEach([](const DeviceBarComp& bar, const DeviceComp& device) {
+  deviceBarFilter.ForEach([&](Entity entity, const DeviceBarComp& bar, const DeviceComp& device) {
+    if (!IsWhole(entity, bool(bar.barRenderer), "barRenderer")) return;
     const float fullness = Clamp01(barLead * Clamp01(device.powerNeeded.NormalizedTime()));
     bar.barRenderer->OwnMaterial().SetFloat(ShaderConstants::Fullness_Range, fullness);
   });

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_set>
+
 #include "game/device/device_comps.h"
 #include "game/level/level_state.h"
 #include "game/level/prefab_references.h"
@@ -24,6 +27,8 @@ class DeviceSystem final : public System {
   void RaiseMoneyLabels();
   void PayOut();
   void FillBars();
+  /// True when the device can be served; otherwise it is skipped, with an error the first time.
+  bool IsWhole(Entity device, bool referenceLives, std::string_view reference);
 
   Injected<PelkoGame::PrefabReferences> prefabReferences;
   Injected<Power::PowerState> powerState;
@@ -31,6 +36,7 @@ class DeviceSystem final : public System {
   Filter<DeviceBarComp, DeviceComp> deviceBarFilter;
   Filter<MoneyParticleComp, TransformComp> moneyFilter;
   Injected<PelkoGame::LevelState> levelState;
+  std::unordered_set<Entity> brokenDevices;
 };
 
 }  // namespace TheGame::Scripts::Device

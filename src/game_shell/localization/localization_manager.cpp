@@ -21,19 +21,25 @@ using Texts = std::map<std::string, std::string>;
 
 struct Table final : Service {
   std::optional<std::map<std::string, Texts>> LookUpTable;  // By language code, then by text id.
+  /// False once a fault has stopped the load, which may have cut off any column.
+  bool readWhole = false;
 };
 
 const Texts& CurrentTexts() {
-  const auto& table = Engine::Get<Table>().LookUpTable;
-  if (!table) Load();
-  if (!table->contains(LanguageCode())) {
+  Table& service = Engine::Get<Table>();
+  if (!service.LookUpTable) Load();
+  const auto& table = *service.LookUpTable;
+  if (const auto texts = table.find(LanguageCode()); texts != table.end()) return texts->second;
+
+  // Only a whole table that speaks English shows that the language is lacking, and not the table.
+  const auto english = table.find(std::string(English));
+  if (english == table.end()) throw std::out_of_range("the translations have no column for English");
+  if (service.readWhole) {
     Log::Warning("Missing Language Code: {0} {1}", "False", LanguageCode());  // False: there is no editor to run in.
     SetLanguageCode(English);
     PelkoGame::LoggingFailure("Saving the preferences", Preferences::Save);
   }
-  const auto texts = table->find(LanguageCode());
-  if (texts == table->end()) throw std::out_of_range("the translations have no column for English");
-  return texts->second;
+  return english->second;
 }
 
 }  // namespace
@@ -69,7 +75,9 @@ std::string TranslationText() { return Resources::LoadText(ResourcesPath::Transl
 
 void Load() {
   Log::Info("Localization Manager is Loading");
-  auto& table = Engine::Get<Table>().LookUpTable.emplace();
+  Table& service = Engine::Get<Table>();
+  service.readWhole = false;
+  auto& table = service.LookUpTable.emplace();
   const std::vector<std::string> lines = Split(TranslationText(), '\n');
 
   std::vector<std::string> codes = Split(lines.front(), '\t');
@@ -90,6 +98,7 @@ void Load() {
       }
     }
   }
+  service.readWhole = true;
 }
 
 std::string GetText(const std::string& textId, std::span<const std::string> parameters,
@@ -99,12 +108,16 @@ std::string GetText(const std::string& textId, std::span<const std::string> para
   if (entry == texts.end()) return defaultValue.value_or("[W]" + textId);
 
   constexpr std::string_view placeholder = "%s";
-  std::string text = entry->second;
+  const std::string& source = entry->second;
+  std::string text;
+  std::size_t from = 0;
   for (const std::string& parameter : parameters) {
-    if (const std::size_t at = text.find(placeholder); at != std::string::npos)
-      text.replace(at, placeholder.size(), parameter);
+    const std::size_t at = source.find(placeholder, from);
+    if (at == std::string::npos) break;
+    text.append(source, from, at - from).append(parameter);
+    from = at + placeholder.size();
   }
-  return text;
+  return text.append(source, from);
 }
 
 bool HasText(const std::string& textId) { return CurrentTexts().contains(textId); }

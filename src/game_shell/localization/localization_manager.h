@@ -34,7 +34,8 @@ std::string TranslationText();
 /// there stays in use.
 void Load();
 
-/// Each parameter replaces the first "%s" that is left. An unknown id gives the default, or else "[W]" and the id.
+/// The parameters fill the text's "%s" in turn, left to right; what a parameter holds is never filled. An unknown id
+/// gives the default, or else "[W]" and the id.
 /// A language that the table lacks is replaced by English, for good.
 std::string GetText(const std::string& textId, std::span<const std::string> parameters = {},
                     const std::optional<std::string>& defaultValue = {});

@@ -37,6 +37,7 @@ void CustomSceneManager::Init() {
   randomLevels.clear();
   changedLevelOrder.reset();
   changedLevelList.reset();
+  loading = {};
 }
 
 Loader CustomSceneManager::LoadLevelScene(int levelNo) {
@@ -45,7 +46,7 @@ Loader CustomSceneManager::LoadLevelScene(int levelNo) {
   if (levelNo < 0 || length == 0) throw std::out_of_range(fmt::format("there is no level {}", levelNo));
 
   const Loader loader = LoadScene(list->levels.at(levelNo < length ? levelNo : RandomLevelIndex(levelNo, length)));
-  currentLevelNo = levelNo;
+  if (loader) currentLevelNo = levelNo;
   return loader;
 }
 
@@ -64,9 +65,14 @@ Loader CustomSceneManager::LoadNextLevel() { return LoadLevelScene(TheGame::Satu
 Loader CustomSceneManager::LoadLastUnlockedLevel() { return LoadLevelScene(std::max(LastUnlockedLevel(), 1)); }
 
 Loader CustomSceneManager::LoadScene(std::string sceneName) {
+  if (loading) {
+    Log::Warning("{} is not loaded: {} is still loading", sceneName, loading->sceneName);
+    return {};
+  }
   SceneLoaderMono& loader = Scene::Create("SceneLoader").Add<SceneLoaderMono>();
   loader.sceneName = std::move(sceneName);
   loader.levelNoOnFailure = currentLevelNo;
+  loading = loader;
   return loader;
 }
 

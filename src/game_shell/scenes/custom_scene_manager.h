@@ -10,7 +10,8 @@
 
 namespace PelkoGame::SceneManagement {
 
-/// Which level is on, and the way to the others. A request that fails changes nothing.
+/// Which level is on, and the way to the others. A request that fails changes nothing. One load runs at a time: a
+/// request made while another is under way is refused, with a warning, and its Loader is empty.
 class CustomSceneManager {
  public:
   /// Shows the loading popup, loads a scene behind it, and then removes both the popup and itself.
@@ -60,6 +61,9 @@ class CustomSceneManager {
 
  private:
   static int RandomLevelIndex(int levelNo, int listLength);
+
+  /// The load under way, if any; empty once its loader is gone.
+  static inline Loader loading;
 
   static inline std::vector<int> randomLevels;
   static inline std::shared_ptr<LevelListScriptable> changedLevelList;

@@ -97,13 +97,23 @@ TEST_F(ChestTest, AFullBarWaitsForTheFingerAndForAMerge) {
   EXPECT_THAT(game.EntitiesWith<Merge::MergeComp>(), IsEmpty());
 }
 
-TEST_F(ChestTest, SpaceSetsTheMoneyToThePrice) {
-  OpenChest("[10]", 2);
-  Input::Get().SetKeyHeld(Key::Space, true);
-  EXPECT_TRUE(Reveals());
-  EXPECT_FALSE(Reveals());
-  EXPECT_EQ(Money().nChestCurrency, 0);
-  EXPECT_EQ(Money().nTotalCurrency, 0);
+TEST_F(ChestTest, SpaceRaisesTheMoneyToThePriceButNeverLowersIt) {
+  struct Case {
+    int money;
+    int leftAfterOne;
+    bool paysForTheNext;
+  };
+  for (const auto& [money, leftAfterOne, paysForTheNext] : {Case{0, 0, false}, Case{500, 490, true}}) {
+    SCOPED_TRACE(money);
+    OpenChest("[10]", 2);
+    Money().nChestCurrency = money;
+    Input::Get().SetKeyHeld(Key::Space, true);
+    EXPECT_TRUE(Reveals());
+    EXPECT_EQ(Money().nChestCurrency, leftAfterOne);
+    EXPECT_EQ(Reveals(), paysForTheNext);
+    EXPECT_EQ(Money().nTotalCurrency, 0);
+    Input::Get().SetKeyHeld(Key::Space, false);
+  }
 }
 
 TEST_F(ChestTest, APriceOfZeroOrLessCountsAsPaid) {

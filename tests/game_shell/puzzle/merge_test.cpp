@@ -2,6 +2,7 @@
 
 #include "game/cable/cable_renderer_comp.h"
 #include "game/device/device_comps.h"
+#include "game/goal/level_events.h"
 #include "game/merge/merge_system.h"
 #include "game_shell/puzzle/puzzle_fixture.h"
 #include "platform/scene/scene.h"
@@ -110,6 +111,26 @@ TEST_F(MergeTest, ItSlidesThenPopsAndThePointerDoesNothingMeanwhile) {
   EXPECT_THAT(game.EntitiesWith<MergeComp>(), IsEmpty());
   EXPECT_EQ(TransformOf("partner").LocalScale(), Vector3(1));
   EXPECT_EQ(PositionOf("other"), Vector2(0, -4));
+}
+
+TEST_F(MergeTest, AMergeUnderWayWhenTheLevelEndsIsFinished) {
+  for (const int end : {States::LevelCompleted, States::LevelFailed}) {
+    SCOPED_TRACE(end);
+    Open({Source("dropped", above, 4), Source("partner", below, 4)});
+    player.GrabItem(Find("dropped"));
+    player.CarryTo(below + Vector2(0.6f, 0));
+    auto& events = game.Controller().manager->eventManager;
+    end == States::LevelCompleted ? events.SendEvent(TheGame::LevelCompleteEvent())
+                                  : events.SendEvent(TheGame::LevelFailedEvent());
+    player.Release();
+    game.RunFrames(30);
+
+    EXPECT_EQ(game.State(), end);
+    EXPECT_FALSE(Scene::Find("dropped"));
+    EXPECT_EQ(PanelOf("partner"), "8");
+    EXPECT_EQ(TransformOf("partner").LocalScale(), Vector3(1));
+    EXPECT_THAT(game.EntitiesWith<MergeComp>(), IsEmpty());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/device/device_comps.h"
 #include "game/power/output_panel.h"
 #include "game_shell/puzzle/puzzle_fixture.h"
+#include "platform/scene/scene.h"
 
 namespace test {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 using namespace platform;
 using namespace TheGame::Scripts;
 using namespace TheGame::Scripts::Device;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PowerTest : public PuzzleFixture {
@@ -180,6 +183,40 @@ TEST_F(DeviceTest, MoneyStopsAtTheLargestInt) {
   EXPECT_EQ(Money().nTotalCurrency, INT_MAX);
   EXPECT_EQ(Money().nChestCurrency, INT_MAX);
   EXPECT_EQ(Fullness(), 1);
+}
+
+TEST_F(DeviceTest, AFileWithADeviceThatLacksAPartIsRefusedByName) {
+  for (const char* path :
+       {":DeviceSerialized.component.moneySpawnTransform", ":DeviceBarSerialized.component.barRenderer"}) {
+    SCOPED_TRACE(path);
+    EXPECT_ANY_THROW(Open({Lamp("good", {2, 3}), Lamp("bad", {-2, 3}).With(path, "null")}));
+    const std::string part = std::string(path).substr(std::string(path).rfind('.') + 1);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the device bad has no " + part)));
+  }
+}
+
+TEST_F(DeviceTest, ADeviceWhosePartDiesIsSkippedOnceAndTheLevelPlaysOnToItsEnd) {
+  struct Case {
+    const char* part;
+    bool stillPays;
+  };
+  for (const auto& [part, stillPays] : {Case{"MoneySpawn", false}, Case{"Bar", true}}) {
+    SCOPED_TRACE(part);
+    // The broken lamp comes first and would pay in every frame.
+    Open({Source("source", {0, 5}, 4), Lamp("bad", {-2, 3}, 1, 0), Lamp("good", {2, 3}, 100, 2)},
+         R"({"nMoneyNeeded": 300})");
+    Plug("bad", "source", 0);
+    Plug("good", "source", 1);
+    Scene::Destroy(TransformOf("bad").Find(part)->GetObject());
+    game.RunFrames();
+    const int before = Money().nTotalCurrency;
+
+    game.RunFrames(15);
+    EXPECT_GE(Money().nTotalCurrency - before, 100);
+    EXPECT_EQ((Money().nTotalCurrency - before) % 100 != 0, stillPays);
+    EXPECT_TRUE(ComesTo(States::LevelCompleted));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("The device bad is skipped")));
+  }
 }
 
 }  // namespace
