@@ -202,10 +202,11 @@ TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
 }
 
 // A power label under a money label, a number or a device reads as one jumble: "8$2.0". Money labels rise through
-// whatever is above their device, so the solved board is watched for a while.
+// whatever is above their device, so the solved board is watched for a while. The numbers of sources and multi-outlets
+// say what a move will do, so no power label may cover them at any moment of the solution either.
 TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
-  Open();
-  test::Play(game, test::SolutionOf(GetParam()));
+  bool solved = false;
+  int powersSeen = 0;
   std::set<std::string> faults;
   game.afterFrame = [&] {
     std::vector<Thing> powers;
@@ -213,26 +214,39 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
     for (const Ref<WorldLabel> label : Scene::FindAll<WorldLabel>()) {
       const std::string& name = label->GetObject().name;
       // The arrow belongs to the power label beside it.
-      if (!label->Running() || name == "Tip") continue;
+      if (!label->Running() || name == "Tip" || (!solved && name != "Amount" && name != "Number")) continue;
       const std::string piece = PieceOf(label->GetTransform());
       (name == "Amount" ? powers : others).push_back({piece == name ? name : piece + "'s " + name, AreaOf(*label)});
     }
-    for (const Entity device : EntitiesWith<DeviceComp>()) {
-      const BoxCollider& box = *GetTransform(device).GetObject().Get<BoxCollider>();
-      const Vector2 centre = box.GetTransform().TransformPoint(box.Center());
-      const Vector2 size = box.Size();
-      others.push_back({PieceOf(GetTransform(device)), Between(centre - size / 2.0f, centre + size / 2.0f)});
+    powersSeen += static_cast<int>(powers.size());
+    if (solved) {
+      for (const Entity device : EntitiesWith<DeviceComp>()) {
+        const BoxCollider& box = *GetTransform(device).GetObject().Get<BoxCollider>();
+        const Vector2 centre = box.GetTransform().TransformPoint(box.Center());
+        const Vector2 size = box.Size();
+        others.push_back({PieceOf(GetTransform(device)), Between(centre - size / 2.0f, centre + size / 2.0f)});
+      }
     }
     for (const Thing& power : powers) {
       for (const Thing& other : others) {
         if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
       }
-      for (const Thing& other : std::span(powers.data(), &power)) {
+      for (const Thing& other : std::span(powers.data(), solved ? &power : powers.data())) {
         if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
       }
     }
   };
+  Open();
+  test::Play(game, test::SolutionOf(GetParam()));
+  const int powersWhilePlaying = std::exchange(powersSeen, 0);
+  solved = true;
   game.RunFrames(90);
+  EXPECT_GT(powersWhilePlaying, 0);
+  const auto powered = std::ranges::count_if(EntitiesWith<Cable::CableComp>(), [&](Entity cable) {
+    return game.Shared<Power::PowerState>().PowerOf(cable).has_value();
+  });
+  EXPECT_GT(powered, 0);
+  EXPECT_EQ(powersSeen, 90 * powered) << "a powered cable shows no power label";
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
