@@ -46,6 +46,8 @@ std::vector<Entity> EntitiesWith() {
 struct Thing {
   std::string name;
   Rect area;
+  /// What the player reads of a piece: a source's or a multi-outlet's number, or a device's income.
+  std::optional<Rect> number = {};
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -54,11 +56,25 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Between(const Vector2& min, const Vector2& max) { return {min, max - min}; }
 
+/// Where a label's letters can be: in its box, or, without one, about as wide as they are.
+Rect AreaOf(const WorldLabel& label) {
+  const Vector2 centre = label.GetTransform().Position();
+  const Vector2 size = label.size.x > 0
+                           ? label.size
+                           : Vector2(0.6f * label.fontSize * static_cast<float>(label.Text().size()), label.fontSize);
+  return Between(centre - size / 2.0f, centre + size / 2.0f);
+}
+
 std::vector<Thing> ItemsAndPlugs() {
   std::vector<Thing> things;
   for (const Ref<BoxCollider> box : Scene::FindAll<BoxCollider>()) {
     if (!box->Running() || box->GetObject().layer != PhysicsLayers::MovableLayer()) continue;
-    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max())});
+    std::optional<Rect> number;
+    for (const Ref<WorldLabel> label : box->GetObject().GetAllInChildren<WorldLabel>()) {
+      const std::string& name = label->GetObject().name;
+      if (label->Running() && (name == "Number" || name == "Income")) number = AreaOf(*label);
+    }
+    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max()), number});
   }
   for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
     const auto& cable = entity.GetComponent<Cable::CableComp>();
@@ -94,18 +110,10 @@ std::string PieceOf(const Transform& part) {
   return piece->GetObject().name;
 }
 
-/// Where a label's letters can be: in its box, or, without one, about as wide as they are.
-Rect AreaOf(const WorldLabel& label) {
-  const Vector2 centre = label.GetTransform().Position();
-  const Vector2 size = label.size.x > 0
-                           ? label.size
-                           : Vector2(0.6f * label.fontSize * static_cast<float>(label.Text().size()), label.fontSize);
-  return Between(centre - size / 2.0f, centre + size / 2.0f);
-}
-
 class LevelTest : public test::GameFixture, public testing::WithParamInterface<int> {
  protected:
-  static bool IsWide() { return GetParam() == 14 || GetParam() == 22; }
+  /// Levels whose idea is to look around the board, which is larger than the screen.
+  static bool LooksAround() { return GetParam() == 14 || GetParam() == 22; }
 
   void Open() {
     game.OpenLevel(GetParam());
@@ -250,6 +258,24 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// A piece that starts off the screen is not looked for, unless the level is about looking around; there, its number
+// shows at the edge.
+TEST_P(LevelTest, EveryPieceCanBeSeenOrReadAtTheStart) {
+  platform::Device::Get().screenWidth = 540;
+  platform::Device::Get().screenHeight = 960;
+  Open();
+  game.RunFrames(90);
+  int pieces = 0;
+  for (const Thing& thing : ItemsAndPlugs()) {
+    if (thing.name.starts_with("the plug of ")) continue;
+    ++pieces;
+    if (IsInPlainView(thing.area)) continue;
+    EXPECT_TRUE(LooksAround()) << thing.name << " is cut off";
+    EXPECT_TRUE(thing.number && IsInPlainView(*thing.number)) << "nothing of " << thing.name << " can be read";
+  }
+  EXPECT_GT(pieces, 1);
+}
+
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
   for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {768, 1024}, {1280, 720}}) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
@@ -263,7 +289,7 @@ TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
       for (const Thing& earlier : std::span(things.data(), &thing)) {
         EXPECT_FALSE(Overlap(thing.area, earlier.area)) << thing.name << " lies on " << earlier.name;
       }
-      for (int strokes = 0; IsWide() && strokes < 8 && !IsInPlainView(thing.area); ++strokes) {
+      for (int strokes = 0; LooksAround() && strokes < 8 && !IsInPlainView(thing.area); ++strokes) {
         const Vector2 offCentre = Player::PixelOf(thing.area.Center()) - platform::Device::Get().ScreenSize() / 2.0f;
         player.Pan(2.0f * Normalized(offCentre));
       }
