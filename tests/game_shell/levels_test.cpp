@@ -85,18 +85,6 @@ std::vector<Thing> ItemsAndPlugs() {
   return things;
 }
 
-bool IsInPlainView(const Rect& area) {
-  const Rect pixels = Between(Player::PixelOf(area.min), Player::PixelOf(area.Max()));
-  const Rect screen{{}, platform::Device::Get().ScreenSize()};
-  return screen.Contains(pixels.min) && screen.Contains(pixels.Max()) &&
-         std::ranges::none_of(Scene::FindAll<Image>(), [&](Ref<Image> image) {
-           const RectTransform& rect = *image->GetObject().Get<RectTransform>();
-           const Rect covered = Between(rect.TransformPoint({rect.LocalRect().min, 0}),
-                                        rect.TransformPoint({rect.LocalRect().Max(), 0}));
-           return covered.size.y > 0 && Overlap(pixels, covered);
-         });
-}
-
 Ref<const Transform> RootOf(Ref<const Transform> part) {
   while (part->Parent()) part = part->Parent();
   return part;
@@ -269,9 +257,9 @@ TEST_P(LevelTest, EveryPieceCanBeSeenOrReadAtTheStart) {
   for (const Thing& thing : ItemsAndPlugs()) {
     if (thing.name.starts_with("the plug of ")) continue;
     ++pieces;
-    if (IsInPlainView(thing.area)) continue;
+    if (Player::SeesWhole(thing.area)) continue;
     EXPECT_TRUE(LooksAround()) << thing.name << " is cut off";
-    EXPECT_TRUE(thing.number && IsInPlainView(*thing.number)) << "nothing of " << thing.name << " can be read";
+    EXPECT_TRUE(thing.number && Player::SeesWhole(*thing.number)) << "nothing of " << thing.name << " can be read";
   }
   EXPECT_GT(pieces, 1);
 }
@@ -289,11 +277,11 @@ TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
       for (const Thing& earlier : std::span(things.data(), &thing)) {
         EXPECT_FALSE(Overlap(thing.area, earlier.area)) << thing.name << " lies on " << earlier.name;
       }
-      for (int strokes = 0; LooksAround() && strokes < 8 && !IsInPlainView(thing.area); ++strokes) {
+      for (int strokes = 0; LooksAround() && strokes < 8 && !Player::SeesWhole(thing.area); ++strokes) {
         const Vector2 offCentre = Player::PixelOf(thing.area.Center()) - platform::Device::Get().ScreenSize() / 2.0f;
         player.Pan(2.0f * Normalized(offCentre));
       }
-      EXPECT_TRUE(IsInPlainView(thing.area)) << thing.name;
+      EXPECT_TRUE(Player::SeesWhole(thing.area)) << thing.name;
     }
   }
 }
