@@ -98,8 +98,15 @@ TEST_F(SavedProgressTest, APlayerWhoLeavesFromTheEndScreenKeepsTheMoneyThatConti
   const int banked = SavedCurrency();
   ASSERT_GT(banked, 0);
 
+  using namespace std::chrono_literals;
   dataFolder = files.Path() / "left";
-  EXPECT_EQ(Run(TutorialWithoutPictures(false) + "wait 60").back(), "info: analytics: level_completed 1");
+  std::filesystem::remove(files.Path() / "log");  // The first run's, which the shell empties only once it runs.
+  const pid_t process = Start(TutorialWithoutPictures(false) + "wait 100000000\n");
+  const auto ended = [&] { return files.Read("log").find("level_completed 1") != std::string::npos; };
+  for (int naps = 0; !ended() && naps < 60'000; ++naps) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(200ms);
+  kill(process, SIGKILL);
+  EXPECT_EQ(AwaitEnd(process, SIGKILL).back(), "info: analytics: level_completed 1");
   EXPECT_EQ(SavedCurrency(), banked);
   EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 2");
 }
