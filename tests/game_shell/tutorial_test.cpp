@@ -73,6 +73,8 @@ TEST_F(TutorialTest, WhatTheHandPointsAtIsWholeInViewForAPlayerWhoFollowsIt) {
           if (!HandShows()) return;
           const auto& hand = Hand();
           for (const Vector2& point : {Vector2(hand.startPos), Vector2(hand.endPos)}) {
+            // A plug lies in no box, so the spot itself is looked at too.
+            if (!test::Player::SeesWhole({point - Vector2(0.3f), Vector2(0.6f)})) hidden.insert("a spot of the hand");
             for (const Ref<platform::BoxCollider> box : platform::Scene::FindAll<platform::BoxCollider>()) {
               const platform::Bounds bounds = box->WorldBounds();
               const platform::Rect area{bounds.Min(), Vector2(bounds.Max() - bounds.Min())};
