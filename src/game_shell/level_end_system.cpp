@@ -1,8 +1,8 @@
 #include "game_shell/level_end_system.h"
 
 #include "game/goal/level_events.h"
-#include "game/level/level_state.h"
 #include "game_shell/logging_failure.h"
+#include "game_shell/player_data.h"
 #include "game_shell/scenes/custom_scene_manager.h"
 #include "game_shell/services/analytics.h"
 #include "pelkolib/coroutines/wait.h"
@@ -17,11 +17,15 @@ void LevelEndSystem::Awake() { AnalyticsService::SendLevelStarted(CustomSceneMan
 
 void LevelEndSystem::Update() {
   if (levelCompleted) return;
+  // The counter already shows the chest money as the player's, and a player may leave from the end screen.
   if (HasEvent<LevelCompleteEvent>()) {
+    PelkoGame::PlayerData::Bank(levelState->nChestCurrency);
     PelkoGame::LoggingFailure("Saving the progress", CustomSceneManager::UnlockNextLevel);
     AnalyticsService::SendLevelComplete(CustomSceneManager::currentLevelNo);
     End(States::LevelCompleted, LevelComplete((*ListenEvent<LevelCompleteEvent>().begin()).delay));
   } else if (HasEvent<LevelFailedEvent>()) {
+    PelkoGame::PlayerData::Bank(levelState->nChestCurrency);
+    PelkoGame::LoggingFailure("Saving the money", PelkoGame::PlayerData::Save);
     AnalyticsService::SendLevelFailed(CustomSceneManager::currentLevelNo);
     End(States::LevelFailed, LevelFailed((*ListenEvent<LevelFailedEvent>().begin()).delay));
   }

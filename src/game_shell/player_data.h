@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "game/saturating.h"
 #include "pelkolib/save/save_file.h"
 
 namespace PelkoGame::PlayerData {
@@ -32,5 +34,7 @@ inline void SetAdsRemoved(bool value) { File().SetBool("ads_removed", value); }
 
 inline int Currency() { return File().GetInt("currency", 0); }
 inline void SetCurrency(int value) { File().SetInt("currency", value); }
+/// Moves the level's chest money into the currency, up to the largest int, and leaves it 0.
+inline void Bank(int& chestMoney) { SetCurrency(TheGame::Saturating::Add(Currency(), std::exchange(chestMoney, 0))); }
 
 }  // namespace PelkoGame::PlayerData

@@ -11,6 +11,7 @@ namespace {
 using namespace platform;
 using namespace PelkoGame::UI;
 using namespace testing;
+using PelkoGame::LevelState;
 using TheGame::LevelCompleteEvent;
 using TheGame::LevelFailedEvent;
 namespace PlayerData = PelkoGame::PlayerData;
@@ -38,30 +39,39 @@ TEST_F(LevelEndTest, TheProgressIsSavedAtOnceAndThePopupComesAfterTheDelay) {
   EXPECT_THAT(Reports(), ElementsAre("level_started 2", "level_completed 2"));
 }
 
-TEST_F(LevelEndTest, ContinueBanksTheChestAndOnlyItsFirstClickCounts) {
+// A player may leave from the end screen, so the chest money is saved with the progress; Continue banks only what
+// pickups still in flight bring after that.
+TEST_F(LevelEndTest, TheChestIsBankedAtTheEventAndContinueBanksTheRestOnItsFirstClick) {
   PlayerData::SetCurrency(100);
   StartLevel(1);
   FillChest();
   Win();
-  EXPECT_EQ(Saved().GetInt("currency", 0), 100);
+  EXPECT_EQ(Saved().GetInt("currency", 0), 100 + chestPrice);
+  EXPECT_EQ(game.Shared<LevelState>().nChestCurrency, 0);
 
+  game.Shared<LevelState>().nChestCurrency = 5;
   for (int click = 0; click < 3; ++click) {
     Scene::FindFirst<ContinueButtonSerialized>()->GetObject().Get<Button>()->Click();
     game.RunFrames();
   }
   FinishLoading();
-  EXPECT_EQ(Saved().GetInt("currency", 0), 100 + chestPrice);
+  EXPECT_EQ(Saved().GetInt("currency", 0), 100 + chestPrice + 5);
   EXPECT_THAT(Reports(), ElementsAre("level_started 1", "level_completed 1", "level_started 2"));
 }
 
-TEST_F(LevelEndTest, RestartBanksTheChestUpToTheLargestNumberAndUnlocksNothing) {
+TEST_F(LevelEndTest, FailingBanksTheChestUpToTheLargestNumberAndUnlocksNothing) {
   PlayerData::SetCurrency(INT_MAX - 1);
   StartLevel(1);
   FillChest();
   Lose();
+  EXPECT_EQ(Saved().GetInt("currency", 0), INT_MAX);
+  EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 1);
+
+  PlayerData::SetCurrency(7);
+  game.Shared<LevelState>().nChestCurrency = 5;
   TapThe<RestartButtonSerialized>();
   FinishLoading();
-  EXPECT_EQ(Saved().GetInt("currency", 0), INT_MAX);
+  EXPECT_EQ(Saved().GetInt("currency", 0), 12);
   EXPECT_EQ(CustomSceneManager::LastUnlockedLevel(), 1);
   EXPECT_THAT(Reports(), ElementsAre("level_started 1", "level_failed 1", "level_started 1"));
 }

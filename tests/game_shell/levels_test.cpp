@@ -46,6 +46,8 @@ std::vector<Entity> EntitiesWith() {
 struct Thing {
   std::string name;
   Rect area;
+  /// What the player reads of a piece: a source's or a multi-outlet's number, or a device's income.
+  std::optional<Rect> number = {};
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -54,11 +56,25 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 Rect Between(const Vector2& min, const Vector2& max) { return {min, max - min}; }
 
+/// Where a label's letters can be: in its box, or, without one, about as wide as they are.
+Rect AreaOf(const WorldLabel& label) {
+  const Vector2 centre = label.GetTransform().Position();
+  const Vector2 size = label.size.x > 0
+                           ? label.size
+                           : Vector2(0.6f * label.fontSize * static_cast<float>(label.Text().size()), label.fontSize);
+  return Between(centre - size / 2.0f, centre + size / 2.0f);
+}
+
 std::vector<Thing> ItemsAndPlugs() {
   std::vector<Thing> things;
   for (const Ref<BoxCollider> box : Scene::FindAll<BoxCollider>()) {
     if (!box->Running() || box->GetObject().layer != PhysicsLayers::MovableLayer()) continue;
-    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max())});
+    std::optional<Rect> number;
+    for (const Ref<WorldLabel> label : box->GetObject().GetAllInChildren<WorldLabel>()) {
+      const std::string& name = label->GetObject().name;
+      if (label->Running() && (name == "Number" || name == "Income")) number = AreaOf(*label);
+    }
+    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max()), number});
   }
   for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
     const auto& cable = entity.GetComponent<Cable::CableComp>();
@@ -67,18 +83,6 @@ std::vector<Thing> ItemsAndPlugs() {
     things.push_back({"the plug of " + owner, Between(plug - Vector2(0.3f, 0.7f), plug + Vector2(0.3f, 0))});
   }
   return things;
-}
-
-bool IsInPlainView(const Rect& area) {
-  const Rect pixels = Between(Player::PixelOf(area.min), Player::PixelOf(area.Max()));
-  const Rect screen{{}, platform::Device::Get().ScreenSize()};
-  return screen.Contains(pixels.min) && screen.Contains(pixels.Max()) &&
-         std::ranges::none_of(Scene::FindAll<Image>(), [&](Ref<Image> image) {
-           const RectTransform& rect = *image->GetObject().Get<RectTransform>();
-           const Rect covered = Between(rect.TransformPoint({rect.LocalRect().min, 0}),
-                                        rect.TransformPoint({rect.LocalRect().Max(), 0}));
-           return covered.size.y > 0 && Overlap(pixels, covered);
-         });
 }
 
 Ref<const Transform> RootOf(Ref<const Transform> part) {
@@ -94,18 +98,10 @@ std::string PieceOf(const Transform& part) {
   return piece->GetObject().name;
 }
 
-/// Where a label's letters can be: in its box, or, without one, about as wide as they are.
-Rect AreaOf(const WorldLabel& label) {
-  const Vector2 centre = label.GetTransform().Position();
-  const Vector2 size = label.size.x > 0
-                           ? label.size
-                           : Vector2(0.6f * label.fontSize * static_cast<float>(label.Text().size()), label.fontSize);
-  return Between(centre - size / 2.0f, centre + size / 2.0f);
-}
-
 class LevelTest : public test::GameFixture, public testing::WithParamInterface<int> {
  protected:
-  static bool IsWide() { return GetParam() == 14 || GetParam() == 22; }
+  /// Levels whose idea is to look around the board, which is larger than the screen.
+  static bool LooksAround() { return GetParam() == 14 || GetParam() == 22; }
 
   void Open() {
     game.OpenLevel(GetParam());
@@ -202,10 +198,11 @@ TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
 }
 
 // A power label under a money label, a number or a device reads as one jumble: "8$2.0". Money labels rise through
-// whatever is above their device, so the solved board is watched for a while.
+// whatever is above their device, so the solved board is watched for a while. The numbers of sources and multi-outlets
+// say what a move will do, so no power label may cover them at any moment of the solution either.
 TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
-  Open();
-  test::Play(game, test::SolutionOf(GetParam()));
+  bool solved = false;
+  int powersSeen = 0;
   std::set<std::string> faults;
   game.afterFrame = [&] {
     std::vector<Thing> powers;
@@ -213,27 +210,58 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
     for (const Ref<WorldLabel> label : Scene::FindAll<WorldLabel>()) {
       const std::string& name = label->GetObject().name;
       // The arrow belongs to the power label beside it.
-      if (!label->Running() || name == "Tip") continue;
+      if (!label->Running() || name == "Tip" || (!solved && name != "Amount" && name != "Number")) continue;
       const std::string piece = PieceOf(label->GetTransform());
       (name == "Amount" ? powers : others).push_back({piece == name ? name : piece + "'s " + name, AreaOf(*label)});
     }
-    for (const Entity device : EntitiesWith<DeviceComp>()) {
-      const BoxCollider& box = *GetTransform(device).GetObject().Get<BoxCollider>();
-      const Vector2 centre = box.GetTransform().TransformPoint(box.Center());
-      const Vector2 size = box.Size();
-      others.push_back({PieceOf(GetTransform(device)), Between(centre - size / 2.0f, centre + size / 2.0f)});
+    powersSeen += static_cast<int>(powers.size());
+    if (solved) {
+      for (const Entity device : EntitiesWith<DeviceComp>()) {
+        const BoxCollider& box = *GetTransform(device).GetObject().Get<BoxCollider>();
+        const Vector2 centre = box.GetTransform().TransformPoint(box.Center());
+        const Vector2 size = box.Size();
+        others.push_back({PieceOf(GetTransform(device)), Between(centre - size / 2.0f, centre + size / 2.0f)});
+      }
     }
     for (const Thing& power : powers) {
       for (const Thing& other : others) {
         if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
       }
-      for (const Thing& other : std::span(powers.data(), &power)) {
+      for (const Thing& other : std::span(powers.data(), solved ? &power : powers.data())) {
         if (Overlap(power.area, other.area)) faults.insert(power.name + " on " + other.name);
       }
     }
   };
+  Open();
+  test::Play(game, test::SolutionOf(GetParam()));
+  const int powersWhilePlaying = std::exchange(powersSeen, 0);
+  solved = true;
   game.RunFrames(90);
+  EXPECT_GT(powersWhilePlaying, 0);
+  const auto powered = std::ranges::count_if(EntitiesWith<Cable::CableComp>(), [&](Entity cable) {
+    return game.Shared<Power::PowerState>().PowerOf(cable).has_value();
+  });
+  EXPECT_GT(powered, 0);
+  EXPECT_EQ(powersSeen, 90 * powered) << "a powered cable shows no power label";
   EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+// A piece that starts off the screen is not looked for, unless the level is about looking around; there, its number
+// shows at the edge.
+TEST_P(LevelTest, EveryPieceCanBeSeenOrReadAtTheStart) {
+  platform::Device::Get().screenWidth = 540;
+  platform::Device::Get().screenHeight = 960;
+  Open();
+  game.RunFrames(90);
+  int pieces = 0;
+  for (const Thing& thing : ItemsAndPlugs()) {
+    if (thing.name.starts_with("the plug of ")) continue;
+    ++pieces;
+    if (Player::SeesWhole(thing.area)) continue;
+    EXPECT_TRUE(LooksAround()) << thing.name << " is cut off";
+    EXPECT_TRUE(thing.number && Player::SeesWhole(*thing.number)) << "nothing of " << thing.name << " can be read";
+  }
+  EXPECT_GT(pieces, 1);
 }
 
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
@@ -249,11 +277,11 @@ TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
       for (const Thing& earlier : std::span(things.data(), &thing)) {
         EXPECT_FALSE(Overlap(thing.area, earlier.area)) << thing.name << " lies on " << earlier.name;
       }
-      for (int strokes = 0; IsWide() && strokes < 8 && !IsInPlainView(thing.area); ++strokes) {
+      for (int strokes = 0; LooksAround() && strokes < 8 && !Player::SeesWhole(thing.area); ++strokes) {
         const Vector2 offCentre = Player::PixelOf(thing.area.Center()) - platform::Device::Get().ScreenSize() / 2.0f;
         player.Pan(2.0f * Normalized(offCentre));
       }
-      EXPECT_TRUE(IsInPlainView(thing.area)) << thing.name;
+      EXPECT_TRUE(Player::SeesWhole(thing.area)) << thing.name;
     }
   }
 }

@@ -53,13 +53,20 @@ class SavedProgressTest : public Test {
 
   std::vector<std::string> Run(std::string_view script) { return AwaitEnd(Start(script), 0); }
 
-  static std::string TutorialWithoutPictures() {
+  /// Up to the end screen, or on through its Continue button.
+  static std::string TutorialWithoutPictures(bool pressContinue = true) {
     std::ifstream file(SourceDir() / "scripts/tutorial.script");
     std::string script;
     for (std::string line; std::getline(file, line);) {
+      if (!pressContinue && line == "shot 09-complete.png") break;
       if (!line.starts_with("shot")) script += line + '\n';
     }
     return script;
+  }
+
+  int SavedCurrency() const {
+    const platform::Engine engine({.data = dataFolder});
+    return PlayerData::Currency();
   }
 
   LogCapture ownLog;
@@ -86,6 +93,24 @@ TEST_F(SavedProgressTest, ASecondStartGoesOnWhereTheFirstLeftOff) {
   EXPECT_TRUE(PlayerData::VibrationOn());
 }
 
+TEST_F(SavedProgressTest, APlayerWhoLeavesFromTheEndScreenKeepsTheMoneyThatContinueWouldHaveBanked) {
+  Run(TutorialWithoutPictures());
+  const int banked = SavedCurrency();
+  ASSERT_GT(banked, 0);
+
+  using namespace std::chrono_literals;
+  dataFolder = files.Path() / "left";
+  std::filesystem::remove(files.Path() / "log");  // The first run's, which the shell empties only once it runs.
+  const pid_t process = Start(TutorialWithoutPictures(false) + "wait 100000000\n");
+  const auto ended = [&] { return files.Read("log").find("level_completed 1") != std::string::npos; };
+  for (int naps = 0; !ended() && naps < 60'000; ++naps) std::this_thread::sleep_for(1ms);
+  std::this_thread::sleep_for(200ms);
+  kill(process, SIGKILL);
+  EXPECT_EQ(AwaitEnd(process, SIGKILL).back(), "info: analytics: level_completed 1");
+  EXPECT_EQ(SavedCurrency(), banked);
+  EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 2");
+}
+
 TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
   const RunningGame game(data.Path());
   for (const int levelNo : {3, 4}) {
@@ -103,11 +128,7 @@ TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
 TEST_F(SavedProgressTest, KilledWhileItKeepsSavingItStartsAgainWithItsProgress) {
   using namespace std::chrono_literals;
   Run(TutorialWithoutPictures());
-  const auto banked = [&] {
-    const platform::Engine engine({.data = dataFolder});
-    return PlayerData::Currency();
-  };
-  const int earned = banked();
+  const int earned = SavedCurrency();
   ASSERT_GT(earned, 0);
 
   std::string keepSaving = "wait 60\n" + openMenu;
@@ -126,7 +147,7 @@ TEST_F(SavedProgressTest, KilledWhileItKeepsSavingItStartsAgainWithItsProgress) 
 
     EXPECT_THAT(AwaitEnd(process, SIGKILL), AllOf(Each(StartsWith("info: ")), Contains(EndsWith("level_started 2"))));
     EXPECT_NE(lastSaved(), before);
-    EXPECT_EQ(banked(), earned);
+    EXPECT_EQ(SavedCurrency(), earned);
     EXPECT_THAT(ownLog.errors, IsEmpty());
   }
   EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 2");

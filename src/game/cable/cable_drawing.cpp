@@ -29,14 +29,35 @@ std::string PowerText(float power) {
   return text;
 }
 
-void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& renderer, std::optional<float> power) {
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+/// Outward from the middle, one particle to each side in turn. The first particle is never taken, because the arrow
+/// points from a particle to the one before it.
+std::size_t LabelParticle(const std::vector<Vector3>& positions, const Vector2& labelSize,
+                          std::span<const Rect> keepClear) {
+  const int count = static_cast<int>(positions.size());
+  const int middle = count / 2;
+  for (int away = 0; away < count; ++away) {
+    for (const int i : {middle - away, middle + away}) {
+      if (i < 1 || i >= count) continue;
+      const Rect label{Vector2(positions[i]) - labelSize / 2.0f, labelSize};
+      if (std::ranges::none_of(keepClear, [&](const Rect& area) { return Overlap(label, area); })) return i;
+    }
+  }
+  return middle;
+}
+
+void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& renderer, std::optional<float> power,
+               std::span<const Rect> keepClear) {
   MeshRenderer& tube = *renderer.lineRenderer3D->meshFilter->GetObject().Get<MeshRenderer>();
   tube.SetSharedMaterial(power ? renderer.activeMaterial : renderer.inactiveMaterial);
   renderer.powerIndicatorTransform->GetObject().SetActive(power.has_value());
   renderer.powerArrowTransform->GetObject().SetActive(power.has_value());
   if (!power) return;
 
-  const std::size_t middle = positions.size() / 2;
+  const std::size_t middle = LabelParticle(positions, renderer.powerAmountText->size, keepClear);
   const Vector3 place(positions[middle].x, positions[middle].y, labelDepth);
   const Vector3 towardOwner = positions[middle - 1] - positions[middle];
   renderer.powerIndicatorTransform->SetPosition(place);
@@ -76,12 +97,13 @@ void TurnPlug(Transform& plug, const CableComp& cable) {
 
 }  // namespace
 
-void DrawCable(const CableComp& cable, const CableRendererComp& renderer, std::optional<float> power) {
+void DrawCable(const CableComp& cable, const CableRendererComp& renderer, std::optional<float> power,
+               std::span<const Rect> keepClear) {
   auto& tube = *renderer.lineRenderer3D;
   tube.pathData.positions = cable.particlePositions;
   tube.UpdateMesh();
   renderer.plug->SetPosition(cable.particlePositions.back());
-  ShowPower(cable.particlePositions, renderer, power);
+  ShowPower(cable.particlePositions, renderer, power, keepClear);
   MoveBulges(tube.pipeMeshSettings.widthCurve, renderer, power.value_or(0));
   TurnPlug(*renderer.plug, cable);
 }

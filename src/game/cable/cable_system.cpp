@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/cable/cable_drawing.h"
-#include "game/power/outlet_comps.h"
+#include "game/power/output_panel.h"
 #include "pelkolib/debug/pel_debug.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene.h"
@@ -60,6 +60,12 @@ Bounds BoundsOfEnds(const CableComp& cable) {
   return bounds;
 }
 
+/// In the board's plane, where the label's letters fit.
+Rect BoxOf(const WorldLabel& label) {
+  const Vector2 centre = label.GetTransform().Position();
+  return {centre - label.size / 2.0f, label.size};
+}
+
 }  // namespace
 
 void CableSystem::PreAwake() {
@@ -72,9 +78,18 @@ void CableSystem::PreAwake() {
 void CableSystem::Update() {
   for (int steps = std::exchange(nFixedUpdate, 0); steps > 0; --steps) Step(Time::FixedDeltaTime());
 
+  numbers.clear();
+  const auto addNumber = [&](const auto& comp) {
+    if (comp.outputPanelMono) numbers.push_back(BoxOf(*comp.outputPanelMono->outputText));
+  };
+  sourceFilter.ForEach(addNumber);
+  multiOutletFilter.ForEach(addNumber);
+
   Camera::Main()->GetFrustumPlanes(frustumPlaneBuffer);
   cableRendererFilter.ForEach([&](Entity entity, const CableComp& cable, const CableRendererComp& renderer) {
-    if (TouchesVolume(frustumPlaneBuffer, BoundsOfEnds(cable))) DrawCable(cable, renderer, powerState->PowerOf(entity));
+    if (TouchesVolume(frustumPlaneBuffer, BoundsOfEnds(cable))) {
+      DrawCable(cable, renderer, powerState->PowerOf(entity), numbers);
+    }
   });
 
   cableFilter.ForEach(

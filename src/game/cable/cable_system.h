@@ -4,6 +4,7 @@
 
 #include "game/cable/cable_comp.h"
 #include "game/cable/cable_renderer_comp.h"
+#include "game/power/outlet_comps.h"
 #include "game/power/power_state.h"
 #include "platform/math/geometry.h"
 
@@ -15,7 +16,9 @@ namespace TheGame::Scripts::Cable {
 /// they come after the game input, and so follow this frame's finger.
 class CableSystem final : public System {
  public:
-  void Wire(Wiring& wiring) override { wiring(cableFilter, cableRendererFilter, powerState); }
+  void Wire(Wiring& wiring) override {
+    wiring(cableFilter, cableRendererFilter, powerState, sourceFilter, multiOutletFilter);
+  }
 
   void PreAwake() override;
   void FixedUpdate() override { ++nFixedUpdate; }
@@ -34,6 +37,10 @@ class CableSystem final : public System {
   Filter<CableComp> cableFilter;
   Filter<CableComp, CableRendererComp> cableRendererFilter;
   Injected<Power::PowerState> powerState;
+  Filter<Outlet::SourceOutletComp> sourceFilter;
+  Filter<Outlet::MultiOutletComp> multiOutletFilter;
+  /// The boxes of the numbers of the sources and multi-outlets, which the power labels keep clear of.
+  std::vector<platform::Rect> numbers;
   std::array<platform::Plane, 6> frustumPlaneBuffer;
   int nFixedUpdate = 0;
 };

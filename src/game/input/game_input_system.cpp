@@ -128,7 +128,9 @@ void GameInputSystem::CarryPlug(bool released) {
     return;
   }
 
-  const Entity outletEntity = GetOutlet(carryPos, touchRadius);
+  // Held beyond its reach, the plug hangs short of the finger, and the player sees it there.
+  const Vector2 dropPos = cable.Reaches(OnBoard(carryPos)) ? carryPos : Vector2(cable.particlePositions.back());
+  const Entity outletEntity = GetOutlet(dropPos, touchRadius);
   if (!outletEntity.IsAlive()) return;
   OutletComp& outlet = outletEntity.GetComponent<OutletComp>();
   // Put in, it would pull out at the next rope step and fly off, after knocking out the cable that it replaced.

@@ -1,6 +1,5 @@
 #include "game_shell/screens/end_screen_systems.h"
 
-#include "game/saturating.h"
 #include "game_shell/logging_failure.h"
 #include "game_shell/player_data.h"
 
@@ -12,8 +11,8 @@ void EndScreenSystem::Update() {
       [](const PauseButtonComp& button) { button.pauseMenuContainer->SetLocalScale(PauseButtonComp::closedScale); });
 
   if (buttonFilter.IsEmpty() || loader) return;
-  PlayerData::SetCurrency(
-      TheGame::Saturating::Add(PlayerData::Currency(), std::exchange(levelState->nChestCurrency, 0)));
+  // What was earned after the level's end, by pickups still in flight.
+  PlayerData::Bank(levelState->nChestCurrency);
   LoggingFailure("Saving the money", PlayerData::Save);
   loader = leave();
 }

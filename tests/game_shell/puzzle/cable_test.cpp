@@ -4,6 +4,7 @@
 
 #include "game/cable/cable_drawing.h"
 #include "game/cable/cable_system.h"
+#include "game/power/output_panel.h"
 #include "game_shell/puzzle/puzzle_fixture.h"
 #include "platform/render/gizmos.h"
 #include "platform/render/mesh.h"
@@ -155,6 +156,34 @@ TEST_F(CableTest, ShowsPowerOneFrameLate) {
   EXPECT_FALSE(LooksLive());
   EXPECT_FALSE(Look().powerIndicatorTransform->GetObject().Active());
   EXPECT_FALSE(Look().powerArrowTransform->GetObject().Active());
+}
+
+// On a short cable the middle can lie on a number, which then cannot be read.
+TEST_F(CableTest, ThePowerLabelMovesAlongTheCableOffTheNumberOfASourceOrAMultiOutlet) {
+  Open({Source("source", {0, 5}, 2), Lamp("lamp", {-2, 3}), Adder("plus", {3, -3}, 1)});
+  Plug("lamp", "source");
+  game.RunFrames(60);
+  const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
+  const CableRendererComp& look = Player::CableOf(Find("lamp")).GetComponent<CableRendererComp>();
+  const Transform& label = *look.powerIndicatorTransform;
+  EXPECT_THAT(label.Position(), Near(Vector3(Vector2(positions[6]), -0.5f)));
+
+  const Vector2 size = look.powerAmountText->size;
+  for (const std::string_view piece : {"source", "plus"}) {
+    SCOPED_TRACE(piece);
+    const WorldLabel& number =
+        *TransformOf(piece).GetObject().GetInChildren<TheGame::Scripts::OutputPanelMono>()->outputText;
+    Transform& moved = TransformOf(piece);
+    moved.SetPosition(moved.Position() + Vector3(Vector2(label.Position() - number.GetTransform().Position()), 0));
+    game.RunFrames();
+
+    const auto particle = std::ranges::find_if(
+        positions, [&](const Vector3& p) { return Distance(Vector2(p), Vector2(label.Position())) < 1e-4f; });
+    ASSERT_NE(particle, positions.end());
+    EXPECT_LE(std::abs(particle - positions.begin() - 6), 3);
+    const Vector2 apart = label.Position() - number.GetTransform().Position();
+    EXPECT_TRUE(std::abs(apart.x) >= (size.x + number.size.x) / 2 || std::abs(apart.y) >= (size.y + number.size.y) / 2);
+  }
 }
 
 TEST_F(CableTest, PowerDecidesTheLabelAndTheBulges) {

@@ -90,6 +90,39 @@ TEST_F(GameInputTest, APlugDroppedOnAnOutletBeyondItsReachStaysOut) {
   }
 }
 
+// The plug stops at its reach while the finger goes on; the player sees it where it hangs, and drops it there.
+TEST_F(GameInputTest, APlugHeldBeyondItsReachIsTriedWhereItHangs) {
+  struct Case {
+    const char* what;
+    Vector2 fingerFromOutlet;  // Where the plug is carried, from the plug point of the outlet.
+    bool goesIn;
+  };
+  for (const auto& [what, fingerFromOutlet, goesIn] :
+       {Case{"beyond reach, the plug over the outlet", {0, 1.5f}, true},
+        Case{"beyond reach, the plug over nothing", {-3, 0}, false}, Case{"within reach", {}, true}}) {
+    SCOPED_TRACE(what);
+    // The second outlet's plug point lies a little within the reach of the lamp, straight above it.
+    Open({Source("source", {0, 5}, 2), Lamp("lamp", {0, -3})});
+    const Vector3 plugPoint =
+        Find("source").GetComponent<SourceOutletComp>().outlets[1].GetComponent<OutletComp>().plugPos->Position();
+    const Vector3 ownerOffset = CableOf("lamp").startPosTransform->Position() - Vector3(PositionOf("lamp"), 0);
+    const float apart = CableOf("lamp").Reach() - 0.15f;
+    const float depth = ownerOffset.z - plugPoint.z;
+    Open({Source("source", {0, 5}, 2),
+          Lamp("lamp", Vector2(plugPoint - ownerOffset) - Vector2(0, std::sqrt(apart * apart - depth * depth)))});
+
+    player.GrabPlug(Find("lamp"));
+    player.CarryTo(Vector2(plugPoint) + fingerFromOutlet);
+    game.RunFrames(3);
+    ASSERT_EQ(CableOf("lamp").Reaches(Vector3(Vector2(plugPoint) + fingerFromOutlet, 0)),
+              fingerFromOutlet == Vector2());
+    player.Release();
+    game.RunFrames(60);
+    EXPECT_EQ(IsPlugged("lamp"), goesIn);
+    EXPECT_EQ(PowerOf("lamp"), goesIn ? std::optional(2.0f) : std::nullopt);
+  }
+}
+
 TEST_F(GameInputTest, APlugDroppedOnNothingFalls) {
   Open({Source("source", {0, 5}, 2), Lamp("lamp", {-2, 3})});
   Plug("lamp", "source");

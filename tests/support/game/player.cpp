@@ -1,5 +1,6 @@
 #include "support/game/player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -11,8 +12,10 @@
 #include "platform/input/device.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/rect_transform.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 
 namespace test {
 
@@ -114,6 +117,20 @@ Player::Entity Player::WouldPick(const Vector2& point) const {
   auto& input = *game.Controller().manager->GetSystem<GameInputSystem>();
   const Entity cable = input.GetClosestCablePoint(point, 0.5f);
   return cable.IsAlive() ? cable : input.GetMovable(point, 0.25f);
+}
+
+bool Player::SeesWhole(const Rect& area) {
+  const auto between = [](const Vector2& min, const Vector2& max) { return Rect{min, max - min}; };
+  const Rect pixels = between(PixelOf(area.min), PixelOf(area.Max()));
+  const Rect screen{{}, Device::Get().ScreenSize()};
+  return screen.Contains(pixels.min) && screen.Contains(pixels.Max()) &&
+         std::ranges::none_of(Scene::FindAll<Image>(), [&](Ref<Image> image) {
+           const RectTransform& rect = *image->GetObject().Get<RectTransform>();
+           const Rect covered = between(rect.TransformPoint({rect.LocalRect().min, 0}),
+                                        rect.TransformPoint({rect.LocalRect().Max(), 0}));
+           return covered.size.y > 0 && pixels.min.x < covered.Max().x && covered.min.x < pixels.Max().x &&
+                  pixels.min.y < covered.Max().y && covered.min.y < pixels.Max().y;
+         });
 }
 
 Vector2 Player::PointAt(const Vector2& pixel) {

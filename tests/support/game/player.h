@@ -41,6 +41,8 @@ class Player {
   /// A press and a release on the active interface element of that name: "Pause", "Continue".
   void Click(std::string_view name);
 
+  /// Whether an area of the board is whole on the screen, under no element of the interface.
+  static bool SeesWhole(const platform::Rect& area);
   static Vector2 PointAt(const Vector2& pixel);
   static Vector2 PixelOf(const Vector2& point);
   static Vector2 PositionOf(Entity entity);
