@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ecs_engine_integration/entity_faults.h"
 #include "ecs_engine_integration/transform/transform_comp.h"
 
 namespace Pelko::PelkoEcsEngineIntegration {
@@ -36,6 +37,7 @@ class ParentSystem final : public Ecs::System {
   OfTransform parentTransformFilter = OfTransform().ExcludeTag<ParentNoRotationSyncComp>();
   OfEntity parentNoRotFilter = OfEntity().Tag<ParentNoRotationSyncComp>();
   OfTransform parentTransformNoRotFilter = OfTransform().Tag<ParentNoRotationSyncComp>();
+  EntityFaults faults;
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration
