@@ -17,7 +17,7 @@ float ForcedTime(const TimeLine& timeLine) {
 }
 
 bool NothingToPlay(Entity entity) {
-  return !entity.GetComponent<TransformComp>().transform ||
+  return !entity.HasComponent<TransformComp>() || !entity.GetComponent<TransformComp>().transform ||
          std::ranges::all_of(entity.GetComponent<TweenComp>().timeLines, &TimeLine::Done);
 }
 
