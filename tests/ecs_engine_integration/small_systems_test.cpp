@@ -118,6 +118,38 @@ TEST_F(SmallSystemsTest, ChildrenFollowTheirParentAndEndWithIt) {
   EXPECT_EQ(TheWorld().GetNumberOfEntities(), 0);
 }
 
+TEST_F(SmallSystemsTest, AChainOfParentsIsPlacedInOneUpdateWhateverTheOrderOfItsRows) {
+  for (const bool byTransform : {false, true}) {
+    const Entity grandchild = SpawnAt();
+    const Entity child = SpawnAt();
+    const Entity parent = SpawnAt({1, 0, 0});
+    grandchild.AddComponent(ParentComp{{}, child, {0, 1, 0}, {}});
+    if (byTransform) {
+      child.AddComponent(ParentTransformComp{{}, GetTransform(parent), {0, 1, 0}, {}});
+    } else {
+      child.AddComponent(ParentComp{{}, parent, {0, 1, 0}, {}});
+    }
+    for (const float x : {1.0f, 3.0f}) {
+      GetTransform(parent).SetPosition({x, 0, 0});
+      RunFrames();
+      EXPECT_EQ(GetTransform(grandchild).Position(), Vector3(x, 2, 0)) << byTransform;
+    }
+  }
+}
+
+TEST_F(SmallSystemsTest, ACycleOfParentsIsRefusedOnceAndStaysPut) {
+  const Entity first = SpawnAt();
+  const Entity second = SpawnAt();
+  first.AddComponent(ParentComp{{}, second, {1, 0, 0}, {}});
+  second.AddComponent(ParentComp{{}, first, {1, 0, 0}, {}});
+  for (const std::size_t errors : {1u, 0u}) {
+    RunFrames();
+    EXPECT_EQ(log.TakeErrors().size(), errors);
+    EXPECT_EQ(GetTransform(first).Position(), Vector3());
+    EXPECT_EQ(GetTransform(second).Position(), Vector3());
+  }
+}
+
 TEST_F(SmallSystemsTest, AnimationEventsReachTheirListenerAtOnceAndTheComponentForOneFrame) {
   LoadLevel(
       R"({ "name": "Hero", "behaviours": { "AnimatorSerialized": {} }, "children": [{ "behaviours": { "Animator": {
