@@ -40,10 +40,15 @@ void TimeLine::AddTween(std::shared_ptr<ITween> tween, float duration) {
 void TimeLine::Update(Entity entity, float deltaTime, Transform& transform) {
   if (depth > 1) return;  // Played already from one of its own callbacks, which is as deep as it goes.
   ++depth;
+  const Ref<Transform> outer = std::exchange(target, transform);
   const struct Leave {
-    int& depth;
-    ~Leave() { --depth; }
-  } leave{depth};
+    TimeLine& timeLine;
+    Ref<Transform> outer;
+    ~Leave() {
+      --timeLine.depth;
+      timeLine.target = outer;
+    }
+  } leave{*this, outer};
 
   Vector3 scale = transform.LocalScale();
   // Time left over at a turn is played in the new direction, in this same update.
@@ -58,15 +63,8 @@ void TimeLine::Update(Entity entity, float deltaTime, Transform& transform) {
       UpdateForward(entity, deltaTime, pos, rot, scale);
     }
     if (passes != pass) return;  // A callback played the timeline, and that wrote the newer pose.
-
-    if (local) {
-      transform.SetLocalPosition(pos);
-      transform.SetLocalRotation(rot);
-    } else {
-      transform.SetPose(pos, rot);
-    }
-    transform.SetLocalScale(scale);
-    turned = reverse != wasReverse && CanUseUpTime();
+    Write(pos, rot, scale);
+    turned = reverse != wasReverse && CanUseUpTime() && target;
   }
 }
 
@@ -79,7 +77,7 @@ void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quate
       // The step is left before it calls back, so that a callback that plays the timeline goes on from the next.
       const int step = currentIdx++;
       currentTime -= durations[step];
-      if (!Drive(step, 1, pos, rot, scale) && CallBack(step, entity)) return;
+      if (!Drive(step, 1, pos, rot, scale) && CallBack(step, entity, pos, rot, scale)) return;
       if (!entity.IsAlive()) return;
     }
     if (currentIdx < std::ssize(tweens)) {
@@ -91,7 +89,7 @@ void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quate
     if (loopType == LoopType::PingPong && !tweens.empty()) {
       --currentIdx;
       reverse = true;
-      CallBack(currentIdx, entity);
+      CallBack(currentIdx, entity, pos, rot, scale);
       return;
     }
     currentIdx = 0;
@@ -107,7 +105,7 @@ void TimeLine::UpdateBackward(Entity entity, float deltaTime, Vector3& pos, Quat
     currentTime -= durations[currentIdx--];
     if (!entity.IsAlive()) return;
     // Going backward, a callback fires as its step is entered.
-    if (currentIdx >= 0 && CallBack(currentIdx, entity)) return;
+    if (currentIdx >= 0 && CallBack(currentIdx, entity, pos, rot, scale)) return;
   }
   if (currentIdx >= 0) {
     Drive(currentIdx, 1 - currentTime / durations[currentIdx], pos, rot, scale);
@@ -132,9 +130,22 @@ bool TimeLine::Drive(int step, float nTime, Vector3& pos, Quaternion& rot, Vecto
   return true;
 }
 
-bool TimeLine::CallBack(int step, Entity entity) {
+void TimeLine::Write(const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+  if (!target) return;
+  if (local) {
+    target->SetLocalPosition(pos);
+    target->SetLocalRotation(rot);
+  } else {
+    target->SetPose(pos, rot);
+  }
+  target->SetLocalScale(scale);
+}
+
+bool TimeLine::CallBack(int step, Entity entity, const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
   auto* callback = dynamic_cast<ICallbackTween*>(tweens[step].get());
   if (!callback) return false;
+  // The callback sees the pose so far, and what it plays itself goes on from there.
+  Write(pos, rot, scale);
   const int pass = passes;
   callback->OnComplete(entity);
   return done || passes != pass;

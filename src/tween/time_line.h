@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/fwd.h"
+#include "platform/types/ref.h"
 #include "tween/steps/step.h"
 
 namespace Pelko::Tween {
@@ -48,13 +49,17 @@ class TimeLine {
  private:
   bool Drive(int step, float nTime, platform::Vector3& pos, platform::Quaternion& rot, platform::Vector3& scale);
   /// True when the callback dropped the timeline or played it, which leaves nothing more for this pass to do.
-  bool CallBack(int step, Ecs::Entity entity);
+  bool CallBack(int step, Ecs::Entity entity, const platform::Vector3& pos, const platform::Quaternion& rot,
+                const platform::Vector3& scale);
+  /// Into the target, unless it has gone.
+  void Write(const platform::Vector3& pos, const platform::Quaternion& rot, const platform::Vector3& scale);
   bool TakeAnotherRun();
   bool CanUseUpTime() const;
 
   bool done = false;
   int passes = 0;  ///< Passes begun in either direction, so that one begun by a callback shows.
   int depth = 0;   ///< Updates under way, the outermost included.
+  platform::Ref<platform::Transform> target;  ///< Where the update under way writes the pose.
 };
 
 }  // namespace Pelko::Tween

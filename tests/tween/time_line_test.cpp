@@ -189,11 +189,11 @@ TEST_F(TimeLineTest, ACallbackThatRemovesItsOwnTweenCompletesTheRestOnce) {
       entity = SpawnAt();
       int called = 0;
       Tween(entity, false, type, count)
-          .Wait(0.25f)
+          .Move(0.25f, {4, 0, 0}, Linear)
           .AddCallback([&](Ecs::Entity self) {
             if (++called < 9) TweenRemove(self);
           })
-          .Move(1, {4, 0, 0}, Linear)
+          .Scale(1, Vector3(2), Linear)
           .AddCallback(Note('x'))
           .Start();
       inSystem ? Quarters(1) : TweenRemove(entity);
@@ -205,6 +205,7 @@ TEST_F(TimeLineTest, ACallbackThatRemovesItsOwnTweenCompletesTheRestOnce) {
       EXPECT_EQ(called, calls) << count << inSystem;
       EXPECT_EQ(notes, std::string(calls, 'x')) << count << inSystem;
       EXPECT_EQ(Pose().Position().x, 4) << count << inSystem;
+      EXPECT_EQ(Pose().LocalScale(), Vector3(2)) << count << inSystem;
     }
   }
 }
