@@ -1,6 +1,9 @@
 #include "tween/time_line.h"
 
+#include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "platform/scene/transform.h"
 
@@ -25,32 +28,43 @@ TimeLine::TimeLine(bool local, LoopType loopType, int loopCounter)
 }
 
 void TimeLine::AddTween(std::shared_ptr<ITween> tween, float duration) {
+  if (!std::isfinite(duration) || duration < 0) {
+    throw std::invalid_argument("a tween step of " + std::to_string(duration) +
+                                " seconds: a duration must be finite and not negative");
+  }
   tweens.push_back(std::move(tween));
   durations.push_back(duration);
   totalDuration += duration;
 }
 
 void TimeLine::Update(Entity entity, float deltaTime, Transform& transform) {
+  if (depth > 1) return;  // Played already from one of its own callbacks, which is as deep as it goes.
+  ++depth;
+  const Ref<Transform> outer = std::exchange(target, transform);
+  const struct Leave {
+    TimeLine& timeLine;
+    Ref<Transform> outer;
+    ~Leave() {
+      --timeLine.depth;
+      timeLine.target = outer;
+    }
+  } leave{*this, outer};
+
   Vector3 scale = transform.LocalScale();
   // Time left over at a turn is played in the new direction, in this same update.
   for (bool turned = true; turned; deltaTime = 0) {
     Vector3 pos = local ? transform.LocalPosition() : transform.Position();
     Quaternion rot = local ? transform.LocalRotation() : transform.Rotation();
     const bool wasReverse = reverse;
+    const int pass = ++passes;
     if (reverse) {
       UpdateBackward(entity, deltaTime, pos, rot, scale);
     } else {
       UpdateForward(entity, deltaTime, pos, rot, scale);
     }
-
-    if (local) {
-      transform.SetLocalPosition(pos);
-      transform.SetLocalRotation(rot);
-    } else {
-      transform.SetPose(pos, rot);
-    }
-    transform.SetLocalScale(scale);
-    turned = reverse != wasReverse && CanUseUpTime();
+    if (passes != pass) return;  // A callback played the timeline, and that wrote the newer pose.
+    Write(pos, rot, scale);
+    turned = reverse != wasReverse && CanUseUpTime() && target;
   }
 }
 
@@ -60,12 +74,14 @@ void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quate
 
   do {
     while (currentIdx < std::ssize(tweens) && currentTime >= durations[currentIdx]) {
-      if (!Drive(1, pos, rot, scale)) CallBack(entity);
-      currentTime -= durations[currentIdx++];
+      // The step is left before it calls back, so that a callback that plays the timeline goes on from the next.
+      const int step = currentIdx++;
+      currentTime -= durations[step];
+      if (!Drive(step, 1, pos, rot, scale) && CallBack(step, entity, pos, rot, scale)) return;
       if (!entity.IsAlive()) return;
     }
     if (currentIdx < std::ssize(tweens)) {
-      Drive(currentTime / durations[currentIdx], pos, rot, scale);
+      Drive(currentIdx, currentTime / durations[currentIdx], pos, rot, scale);
       return;
     }
 
@@ -73,7 +89,7 @@ void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quate
     if (loopType == LoopType::PingPong && !tweens.empty()) {
       --currentIdx;
       reverse = true;
-      CallBack(entity);
+      CallBack(currentIdx, entity, pos, rot, scale);
       return;
     }
     currentIdx = 0;
@@ -85,27 +101,28 @@ void TimeLine::UpdateBackward(Entity entity, float deltaTime, Vector3& pos, Quat
   if (done) return;
 
   while (currentIdx >= 0 && currentTime >= durations.at(currentIdx)) {
-    Drive(0, pos, rot, scale);
+    Drive(currentIdx, 0, pos, rot, scale);
     currentTime -= durations[currentIdx--];
     if (!entity.IsAlive()) return;
-    if (currentIdx >= 0) CallBack(entity);  // Going backward, a callback fires as its step is entered.
+    // Going backward, a callback fires as its step is entered.
+    if (currentIdx >= 0 && CallBack(currentIdx, entity, pos, rot, scale)) return;
   }
   if (currentIdx >= 0) {
-    Drive(1 - currentTime / durations[currentIdx], pos, rot, scale);
+    Drive(currentIdx, 1 - currentTime / durations[currentIdx], pos, rot, scale);
   } else if (TakeAnotherRun()) {
     currentIdx = 0;
     reverse = false;
   }
 }
 
-/// Evaluates the current step into the first channel that it has; false when it has none.
-bool TimeLine::Drive(float nTime, Vector3& pos, Quaternion& rot, Vector3& scale) {
-  ITween* step = tweens[currentIdx].get();
-  if (auto* mover = dynamic_cast<IPositionTween*>(step)) {
+/// Evaluates the step into the first channel that it has; false when it has none.
+bool TimeLine::Drive(int step, float nTime, Vector3& pos, Quaternion& rot, Vector3& scale) {
+  ITween* tween = tweens[step].get();
+  if (auto* mover = dynamic_cast<IPositionTween*>(tween)) {
     pos = mover->Update(nTime);
-  } else if (auto* turner = dynamic_cast<IRotationTween*>(step)) {
+  } else if (auto* turner = dynamic_cast<IRotationTween*>(tween)) {
     rot = turner->Update(nTime);
-  } else if (auto* scaler = dynamic_cast<IScaleTween*>(step)) {
+  } else if (auto* scaler = dynamic_cast<IScaleTween*>(tween)) {
     scale = scaler->Update(nTime);
   } else {
     return false;
@@ -113,8 +130,25 @@ bool TimeLine::Drive(float nTime, Vector3& pos, Quaternion& rot, Vector3& scale)
   return true;
 }
 
-void TimeLine::CallBack(Entity entity) {
-  if (auto* callback = dynamic_cast<ICallbackTween*>(tweens[currentIdx].get())) callback->OnComplete(entity);
+void TimeLine::Write(const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+  if (!target) return;
+  if (local) {
+    target->SetLocalPosition(pos);
+    target->SetLocalRotation(rot);
+  } else {
+    target->SetPose(pos, rot);
+  }
+  target->SetLocalScale(scale);
+}
+
+bool TimeLine::CallBack(int step, Entity entity, const Vector3& pos, const Quaternion& rot, const Vector3& scale) {
+  auto* callback = dynamic_cast<ICallbackTween*>(tweens[step].get());
+  if (!callback) return false;
+  // The callback sees the pose so far, and what it plays itself goes on from there.
+  Write(pos, rot, scale);
+  const int pass = passes;
+  callback->OnComplete(entity);
+  return done || passes != pass;
 }
 
 bool TimeLine::TakeAnotherRun() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/fwd.h"
+#include "platform/types/ref.h"
 #include "tween/steps/step.h"
 
 namespace Pelko::Tween {
@@ -16,9 +17,13 @@ class TimeLine {
   /// A `loopCounter` of 0 or less repeats for ever. For PingPong it counts round trips.
   TimeLine(bool local, LoopType loopType, int loopCounter);
 
+  /// Throws for a duration that is not finite, or is negative.
   void AddTween(std::shared_ptr<ITween> tween, float duration);
 
   /// Advances, and writes the pose into `transform`. A repeating timeline of no length plays one run per update.
+  ///
+  /// A callback may play the timeline itself (to complete it, say): that update goes on from the step after the
+  /// callback, and the one that called back stops there. A callback of that update cannot play it again.
   void Update(Ecs::Entity entity, float deltaTime, platform::Transform& transform);
 
   // One direction, as far as its turn. The steps write into the pose that is passed.
@@ -28,6 +33,8 @@ class TimeLine {
                       platform::Vector3& scale);
 
   bool Done() const { return done; }
+  /// Stops it where it stands, for good, and without completing anything: from then on it counts as done.
+  void Drop() { done = true; }
 
   int currentIdx = 0;
   float currentTime = 0;  ///< Since the current step was entered, in either direction.
@@ -40,12 +47,19 @@ class TimeLine {
   int loopCounter;  ///< Runs left, counting each direction of a PingPong.
 
  private:
-  bool Drive(float nTime, platform::Vector3& pos, platform::Quaternion& rot, platform::Vector3& scale);
-  void CallBack(Ecs::Entity entity);
+  bool Drive(int step, float nTime, platform::Vector3& pos, platform::Quaternion& rot, platform::Vector3& scale);
+  /// True when the callback dropped the timeline or played it, which leaves nothing more for this pass to do.
+  bool CallBack(int step, Ecs::Entity entity, const platform::Vector3& pos, const platform::Quaternion& rot,
+                const platform::Vector3& scale);
+  /// Into the target, unless it has gone.
+  void Write(const platform::Vector3& pos, const platform::Quaternion& rot, const platform::Vector3& scale);
   bool TakeAnotherRun();
   bool CanUseUpTime() const;
 
   bool done = false;
+  int passes = 0;  ///< Passes begun in either direction, so that one begun by a callback shows.
+  int depth = 0;   ///< Updates under way, the outermost included.
+  platform::Ref<platform::Transform> target;  ///< Where the update under way writes the pose.
 };
 
 }  // namespace Pelko::Tween

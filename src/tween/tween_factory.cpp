@@ -35,12 +35,19 @@ TweenFactory& TweenFactory::And(bool isLocal, LoopType loopType, int loopCount) 
 
 TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float duration) {
   if (!tween || timeLines.empty()) throw std::logic_error("a step is missing, or was added with no chain open");
-  Follow(*tween);
+  ChainPose next = *this;  // Nothing changes unless the step is taken.
+  next.Follow(*tween);
   timeLines.back()->AddTween(std::move(tween), duration);
+  ChainPose::operator=(next);
   return *this;
 }
 
-void TweenFactory::Start() { entity.AddComponent(TweenComp{.timeLines = std::exchange(timeLines, {})}); }
+void TweenFactory::Start() {
+  if (timeLines.empty()) throw std::logic_error("Start was called with no chain open: a chain is started once");
+  // The old timelines stop now, although a change made during an iteration puts the new chain in place only after it.
+  DropTweens(entity);
+  entity.AddComponent(TweenComp{.timeLines = std::exchange(timeLines, {})});
+}
 
 TweenFactory& TweenFactory::Move(float duration, const Vector3& movement, Easing::EasingFunction easingFunction) {
   return AddTween(PositionTween::Move(currentPos, movement, std::move(easingFunction)), duration);

@@ -1,22 +1,54 @@
 #include "tween/tween_system.h"
 
-#include "ecs_engine_integration/transform/entity_extensions.h"
+#include <algorithm>
 
 namespace Pelko::Tween {
 
 using namespace PelkoEcsEngineIntegration;
+using Ecs::Entity;
 
-void TweenComp::ForceComplete(Ecs::Entity entity) const {
-  // A hair more than twice, or rounding in the sum of the steps could leave the very last one unfinished.
-  constexpr float lengths = 2.00002f;
-  platform::Transform& transform = GetTransform(entity);
+namespace {
+
+/// Twice a timeline's length finishes it when at most two runs are left. Those get a third length, so that no rounding
+/// in the sums of their steps can leave the last one unfinished.
+float ForcedTime(const TimeLine& timeLine) {
+  const int runsLeft = timeLine.loopType == TimeLine::LoopType::None ? 1 : timeLine.loopCounter;
+  return (runsLeft == 1 || runsLeft == 2 ? 3 : 2) * timeLine.totalDuration;
+}
+
+bool NothingToPlay(Entity entity) {
+  return !entity.HasComponent<TransformComp>() || !entity.GetComponent<TransformComp>().transform ||
+         std::ranges::all_of(entity.GetComponent<TweenComp>().timeLines, &TimeLine::Done);
+}
+
+}  // namespace
+
+void TweenComp::ForceComplete(Entity entity) const {
+  const platform::Ref<platform::Transform> transform = entity.GetComponent<TransformComp>().transform;
+  if (!transform) return;  // The object went with an ancestor, and there is nothing left to move.
   // A copy: outside an iteration a callback can move or end this very component.
   for (const std::shared_ptr<TimeLine>& timeLine : std::vector(timeLines)) {
-    if (!timeLine->Done() && entity.IsAlive()) timeLine->Update(entity, lengths * timeLine->totalDuration, transform);
+    if (!timeLine->Done() && entity.IsAlive()) timeLine->Update(entity, ForcedTime(*timeLine), *transform);
   }
 }
 
-void TweenSystem::UpdateTween(Ecs::Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
+void DropTweens(Entity entity) {
+  if (!entity.HasComponent<TweenComp>()) return;
+  for (const std::shared_ptr<TimeLine>& timeLine : entity.GetComponent<TweenComp>().timeLines) timeLine->Drop();
+}
+
+void TweenSystem::Update() {
+  tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
+    UpdateTween(entity, transformComp, tweenComp);
+  });
+  // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
+  for (const Entity entity : finished) {
+    if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
+  }
+  finished.clear();
+}
+
+void TweenSystem::UpdateTween(Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
   bool anyRan = false;
   // Without a transform the object went with an ancestor, and there is nothing left to move.
   for (std::size_t i = 0; transformComp.transform && i < tweenComp.timeLines.size(); ++i) {
@@ -25,7 +57,7 @@ void TweenSystem::UpdateTween(Ecs::Entity entity, const TransformComp& transform
     timeLine->Update(entity, Ecs::DTime::deltaTime, *transformComp.transform);
     anyRan = true;
   }
-  if (!anyRan) entity.RemoveComponent<TweenComp>();
+  if (!anyRan) finished.push_back(entity);
 }
 
 }  // namespace Pelko::Tween

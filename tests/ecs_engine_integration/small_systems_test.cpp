@@ -18,10 +18,7 @@ class SmallSystemsTest : public LevelFixture<> {
 TEST_F(SmallSystemsTest, ADelayedCallComesOnceInTheFrameAfterItsTimeIsUp) {
   int calls = 0;
   const Entity entity = SpawnAt();
-  entity.AddComponent(CallLaterComp{.timer = 0.5f, .action = [&](Entity called) {
-                                      ++calls;
-                                      called.AddComponent(CallLaterComp{.timer = 9});  // Lost to the removal.
-                                    }});
+  entity.AddComponent(CallLaterComp{.timer = 0.5f, .action = [&](Entity) { ++calls; }});
   const Entity idle = SpawnAt();
   idle.AddComponent(CallLaterComp{});
   RunFrames(2, 0.25f);
@@ -29,6 +26,41 @@ TEST_F(SmallSystemsTest, ADelayedCallComesOnceInTheFrameAfterItsTimeIsUp) {
   RunFrames();
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(entity.HasComponent<CallLaterComp>() || idle.HasComponent<CallLaterComp>());
+}
+
+TEST_F(SmallSystemsTest, ACallThatAnActionRegistersComesWhicheverEntityItIsOn) {
+  const struct {
+    const char* name;
+    int target;  // Of the three entities, in the order that the filter visits them; the action is on the second.
+  } cases[] = {{"its own", 1}, {"one visited later", 2}, {"one visited earlier", 0}};
+  for (const auto& [name, target] : cases) {
+    const std::array entities{SpawnAt(), SpawnAt(), SpawnAt()};
+    std::string calls;
+    for (int i = 0; i < 3; ++i) {
+      entities[i].AddComponent(CallLaterComp{.action = [&, i, target](Entity) {
+        calls += std::to_string(i);
+        if (i == 1) entities[target].AddComponent(CallLaterComp{.action = [&](Entity) { calls += '!'; }});
+      }});
+    }
+    RunFrames();
+    RunFrames();
+    EXPECT_THAT(calls, testing::StartsWith("012")) << name;
+    EXPECT_THAT(calls, testing::EndsWith("!")) << name;
+    for (const Entity entity : entities) EXPECT_FALSE(entity.HasComponent<CallLaterComp>()) << name;
+  }
+}
+
+TEST_F(SmallSystemsTest, AnActionThatThrowsIsNotCalledAgainAndTheOthersAreStillCalled) {
+  int calls = 0;
+  for (const bool throws : {true, false}) {
+    SpawnAt().AddComponent(CallLaterComp{.action = [&, throws](Entity) {
+      ++calls;
+      if (throws) throw std::runtime_error("no luck");
+    }});
+  }
+  RunFrames(3);
+  EXPECT_EQ(calls, 2);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no luck")));
 }
 
 TEST_F(SmallSystemsTest, ALifetimeEndsAndItsLinksFollowOneAFrame) {
@@ -84,6 +116,38 @@ TEST_F(SmallSystemsTest, ChildrenFollowTheirParentAndEndWithIt) {
   parent.Destroy();
   RunFrames(2);
   EXPECT_EQ(TheWorld().GetNumberOfEntities(), 0);
+}
+
+TEST_F(SmallSystemsTest, AChainOfParentsIsPlacedInOneUpdateWhateverTheOrderOfItsRows) {
+  for (const bool byTransform : {false, true}) {
+    const Entity grandchild = SpawnAt();
+    const Entity child = SpawnAt();
+    const Entity parent = SpawnAt({1, 0, 0});
+    grandchild.AddComponent(ParentComp{{}, child, {0, 1, 0}, {}});
+    if (byTransform) {
+      child.AddComponent(ParentTransformComp{{}, GetTransform(parent), {0, 1, 0}, {}});
+    } else {
+      child.AddComponent(ParentComp{{}, parent, {0, 1, 0}, {}});
+    }
+    for (const float x : {1.0f, 3.0f}) {
+      GetTransform(parent).SetPosition({x, 0, 0});
+      RunFrames();
+      EXPECT_EQ(GetTransform(grandchild).Position(), Vector3(x, 2, 0)) << byTransform;
+    }
+  }
+}
+
+TEST_F(SmallSystemsTest, ACycleOfParentsIsRefusedOnceAndStaysPut) {
+  const Entity first = SpawnAt();
+  const Entity second = SpawnAt();
+  first.AddComponent(ParentComp{{}, second, {1, 0, 0}, {}});
+  second.AddComponent(ParentComp{{}, first, {1, 0, 0}, {}});
+  for (const std::size_t errors : {1u, 0u}) {
+    RunFrames();
+    EXPECT_EQ(log.TakeErrors().size(), errors);
+    EXPECT_EQ(GetTransform(first).Position(), Vector3());
+    EXPECT_EQ(GetTransform(second).Position(), Vector3());
+  }
 }
 
 TEST_F(SmallSystemsTest, AnimationEventsReachTheirListenerAtOnceAndTheComponentForOneFrame) {

@@ -177,6 +177,114 @@ TEST_F(TimeLineTest, ForcedCompletionStopsWhenAStepEndsTheEntity) {
   EXPECT_EQ(notes, "");
 }
 
+TEST_F(TimeLineTest, ACallbackThatRemovesItsOwnTweenCompletesTheRestOnce) {
+  const struct {
+    TimeLine::LoopType type;
+    int count;
+    int calls;  // Once in each run that is left; a timeline without end is left part-way, as from outside.
+  } cases[] = {{None, 0, 1}, {Loop, 2, 2}, {Loop, 0, 0}};
+  for (const auto& [type, count, calls] : cases) {
+    for (const bool inSystem : {true, false}) {
+      notes.clear();
+      entity = SpawnAt();
+      int called = 0;
+      Tween(entity, false, type, count)
+          .Move(0.25f, {4, 0, 0}, Linear)
+          .AddCallback([&](Ecs::Entity self) {
+            if (++called < 9) TweenRemove(self);
+          })
+          .Scale(1, Vector3(2), Linear)
+          .AddCallback(Note('x'))
+          .Start();
+      inSystem ? Quarters(1) : TweenRemove(entity);
+      EXPECT_FALSE(Tweening()) << count << inSystem;
+      if (calls == 0) {
+        EXPECT_LT(called, 9) << inSystem;
+        continue;
+      }
+      EXPECT_EQ(called, calls) << count << inSystem;
+      EXPECT_EQ(notes, std::string(calls, 'x')) << count << inSystem;
+      EXPECT_EQ(Pose().Position().x, 4) << count << inSystem;
+      EXPECT_EQ(Pose().LocalScale(), Vector3(2)) << count << inSystem;
+    }
+  }
+}
+
+TEST_F(TimeLineTest, AChainStartedFromACallbackOnAnotherEntityIsKeptInEitherOrder) {
+  for (const bool startedByTheFirst : {true, false}) {
+    const Ecs::Entity first = SpawnAt();
+    const Ecs::Entity second = SpawnAt();
+    const Ecs::Entity starter = startedByTheFirst ? first : second;
+    const Ecs::Entity started = startedByTheFirst ? second : first;
+    Tween(started).Wait(0.25f).Start();
+    Tween(starter).Wait(0.5f).AddCallback([started] { Tween(started).Move(1, {4, 0, 0}, Linear).Start(); }).Start();
+    Quarters(6);
+    EXPECT_EQ(Integration::GetTransform(started).Position().x, 4) << startedByTheFirst;
+  }
+}
+
+TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntityOrStartsANewChain) {
+  const struct {
+    const char* name;
+    std::function<TweenFactory&()> open;
+  } cases[] = {
+      {"destroyed", [&]() -> TweenFactory& { return Tween(entity).DestroyEntity(); }},
+      {"unbound", [&]() -> TweenFactory& { return Tween(entity).UnbindEntity(); }},
+      {"restarted",
+       [&]() -> TweenFactory& {
+         return Tween(entity).Wait(0.125f).AddCallback([](Ecs::Entity self) {
+           Tween(self).Move(0.25f, {1, 0, 0}, Linear).Start();
+         });
+       }},
+  };
+  for (const auto& [name, open] : cases) {
+    notes.clear();
+    entity = SpawnAt();
+    open().AddCallback(Note('x')).And().Wait(0.125f).AddCallback(Note('y')).Start();
+    Quarters(1);
+    EXPECT_EQ(notes, "") << name;
+  }
+  Quarters(1);
+  EXPECT_EQ(Pose().Position().x, 1);  // The restarted chain plays from the next frame.
+}
+
+TEST_F(TimeLineTest, RemovingTheTweenOfAnObjectThatHasGoneOnlyRemovesIt) {
+  Tween(entity).Wait(1).AddCallback(Note('x')).Start();
+  Scene::DestroyNow(*Integration::GetGameObject(entity));
+  TweenRemove(entity);
+  EXPECT_FALSE(Tweening());
+  EXPECT_EQ(notes, "");
+}
+
+TEST_F(TimeLineTest, ForcedCompletionOfLongTimelinesIsNotCutShortByRounding) {
+  for (const auto& [type, count] : {std::pair(Loop, 2), std::pair(PingPong, 1)}) {
+    for (int steps = 2; steps <= 3000; steps += steps < 1000 ? 97 : 29) {
+      TweenFactory& chain = Tween(entity, false, type, count);
+      for (int i = 0; i < steps; ++i) chain.Wait(0.1f + 0.013f * static_cast<float>(i % 7));
+      chain.Start();
+      entity.GetComponent<TweenComp>().ForceComplete(entity);
+      ASSERT_TRUE(FirstTimeLine().Done()) << steps;
+    }
+  }
+}
+
+TEST_F(TimeLineTest, TheBuilderRefusesOddDurationsAndASecondStart) {
+  for (const float duration :
+       {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1.0f}) {
+    TweenFactory& chain = Tween(entity);
+    EXPECT_THROW(chain.Move(duration, {1, 0, 0}, Linear), std::invalid_argument) << duration;
+    chain.Move(0.25f, {1, 0, 0}, Linear).Start();  // The chain is as it was before.
+    Quarters(1);
+    EXPECT_EQ(Pose().Position().x, 1);
+    Pose().SetPosition({});
+  }
+
+  TweenFactory& chain = Tween(entity).Wait(1);
+  chain.Start();
+  EXPECT_THROW(chain.Start(), std::logic_error);
+  EXPECT_EQ(FirstTimeLine().tweens.size(), 1u);
+}
+
 TEST_F(TimeLineTest, AnAbandonedChainJoinsTheNextOnlyWithinItsLevel) {
   Tween(SpawnAt()).AddCallback(Note('a'));
   Tween(entity).AddCallback(Note('b')).Start();

@@ -35,20 +35,25 @@ void TurnCamera(Transform& camera, const Quaternion& desired, const Speeds& spee
 
 Ref<Transform> CameraSystem::FollowerCamera() const {
   Ref<Transform> last;
-  followerCameraFilter.ForEach([&](const TransformComp& view) { last = view.transform; });
+  followerCameraFilter.ForEach([&](const TransformComp& view) {
+    if (view.transform) last = view.transform;
+  });
   return last;
 }
 
 void CameraSystem::InitTargetFollowCamPos() {
   const Ref<Transform> camera = FollowerCamera();
   if (!camera) return;
+  // Here and below, a target whose object has gone is passed over.
   targetFollowFilter.ForEach([&](CamTargetFollowComp& follow, const TransformComp& view) {
+    if (!view.transform) return;
     const Transform& target = *view.transform;
     const Vector3 position = PointBeside(target, follow.camInitLocalPos);
     follow.camOffset = position - target.Position();
     camera->SetPose(position, target.Rotation() * follow.camInitLocalRotation);
   });
   targetFollowLookFilter.ForEach([&](const CamTargetFollowLookComp& follow, const TransformComp& view) {
+    if (!view.transform) return;
     camera->SetPose(PointBeside(*view.transform, follow.camLocalPos),
                     view.transform->Rotation() * follow.camLocalRotation);
   });
@@ -57,6 +62,7 @@ void CameraSystem::InitTargetFollowCamPos() {
 void CameraSystem::InitSeeBounds() {
   std::vector<Vector3> corners;
   targetSeeFilter.ForEach([&](const CamTargetSeeComp& see, const TransformComp& view) {
+    if (!view.transform) return;
     for (int i = 0; i < 8; ++i) {
       const Vector3 side = Vector3(i >> 2, i >> 1 & 1, i & 1) - 0.5f;
       corners.push_back(view.transform->TransformPoint(see.offset) + side * see.size);
@@ -65,7 +71,7 @@ void CameraSystem::InitSeeBounds() {
   if (corners.empty()) return;
 
   cameraFilter.ForEach([&](const CameraComp& camera, const TransformComp& view) {
-    if (camera.camera->orthographic) return;  // Backing it off would show no more.
+    if (!camera.camera || !view.transform || camera.camera->orthographic) return;  // Backing it off would show no more.
     const std::array<Plane, 6> planes = camera.GetFrustumPlanes();
     const auto overhang = [&](std::size_t pair) {
       return std::max(MinNecessaryMovement(planes[pair], corners), MinNecessaryMovement(planes[pair + 1], corners));
@@ -91,13 +97,16 @@ void CameraSystem::LateUpdate() {
   const Ref<Transform> camera = FollowerCamera();
   if (!camera) return;
   targetFollowLookFilter.ForEach([&](const CamTargetFollowLookComp& follow, const TransformComp& view) {
+    if (!view.transform) return;
     MoveCamera(*camera, PointBeside(*view.transform, follow.camLocalPos), follow);
     TurnCamera(*camera, Normalized(view.transform->Rotation() * follow.camLocalRotation), follow);
   });
   targetFollowFilter.ForEach([&](const CamTargetFollowComp& follow, const TransformComp& view) {
+    if (!view.transform) return;
     MoveCamera(*camera, view.transform->Position() + follow.camOffset, follow);
   });
   targetLookFilter.ForEach([&](const CamTargetLookComp& look, const TransformComp& view) {
+    if (!view.transform) return;
     TurnCamera(*camera, LookRotation(view.transform->Position() - camera->Position()), look);
   });
 }

@@ -35,13 +35,22 @@ void InputSystem::Awake() {
 
 void InputSystem::PreUpdate() {
   ReadPointer();
-  joystickFilter.ForEach([&](JoystickComp& joystick) { joystick.Update(inputData); });
-  inputListenerFilter.ForEach([&](InputListenerComp& listener) { listener.input = inputData; });
-  joystickListenerFilter.ForEach([](JoystickListenerComp& listener) {
-    for (std::size_t i = 0; i < listener.joystickEntities.size(); ++i) {
-      listener.inputs.at(i) = listener.joystickEntities[i].GetComponent<JoystickComp>().joystickInputData;
-    }
+  joystickFilter.ForEach([&](JoystickComp& joystick) {
+    if (joystick.HasItsParts()) joystick.Update(inputData);
   });
+  inputListenerFilter.ForEach([&](InputListenerComp& listener) { listener.input = inputData; });
+  joystickListenerFilter.ForEach(
+      [&](Entity entity, JoystickListenerComp& listener) { faults.Guard(entity, [&] { Listen(listener); }); });
+  faults.Rethrow();
+}
+
+/// A joystick that has ended reads as untouched. One that lives must be a joystick.
+void InputSystem::Listen(JoystickListenerComp& listener) {
+  for (std::size_t i = 0; i < listener.joystickEntities.size(); ++i) {
+    const Entity joystick = listener.joystickEntities[i];
+    listener.inputs.at(i) =
+        joystick.IsAlive() ? joystick.GetComponent<JoystickComp>().joystickInputData : JoystickInputData();
+  }
 }
 
 void InputSystem::ReadPointer() {

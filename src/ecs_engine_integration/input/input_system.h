@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ecs/system.h"
+#include "ecs_engine_integration/entity_faults.h"
 #include "ecs_engine_integration/input/input_handler.h"
 #include "ecs_engine_integration/input/joystick.h"
 
@@ -19,11 +20,13 @@ class InputSystem final : public Ecs::System {
 
  private:
   void ReadPointer();
+  static void Listen(JoystickListenerComp& listener);
 
   InputData inputData;
   Ecs::Filter<InputListenerComp> inputListenerFilter;
   Ecs::Filter<JoystickComp> joystickFilter;
   Ecs::Filter<JoystickListenerComp> joystickListenerFilter;
+  EntityFaults faults;
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration

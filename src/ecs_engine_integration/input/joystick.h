@@ -25,6 +25,10 @@ struct JoystickComp : Ecs::IComponent {
 
   /// One frame of the pointer.
   void Update(const InputData& input);
+  /// False once an object that it moves has gone, with an ancestor perhaps.
+  bool HasItsParts() const {
+    return knobContainer && knob && (joystickType == JoystickType::Static || knobContainerContainer);
+  }
 
   platform::Ref<platform::RectTransform> knobContainerContainer;
   platform::Ref<platform::RectTransform> knobContainer;  ///< The base; half its width is the stick's reach.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "ecs/system.h"
 
@@ -11,23 +12,16 @@ struct CallLaterComp : Ecs::IComponent {
   std::function<void(Ecs::Entity)> action;
 };
 
+/// An action may register a new call, on its own entity or another: that call is kept. An action that throws is not
+/// called again, and the others of the pass still are; the first exception is thrown after the pass.
 class CallLaterSystem final : public Ecs::System {
  public:
   void Wire(Ecs::Wiring& wiring) override { wiring(callLaterFilter); }
-
-  void PreUpdate() override {
-    callLaterFilter.ForEach([](Ecs::Entity entity, CallLaterComp& call) {
-      if (call.timer > 0) {
-        call.timer -= Ecs::DTime::deltaTime;
-        return;
-      }
-      if (call.action) call.action(entity);
-      entity.RemoveComponent<CallLaterComp>();
-    });
-  }
+  void PreUpdate() override;
 
  private:
   Ecs::Filter<CallLaterComp> callLaterFilter;
+  std::vector<Ecs::Entity> called;  ///< Those of this pass whose call came.
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration

@@ -35,6 +35,11 @@ void DestroySystem::LateUpdate() {
     }
   });
 
+  // An object may go without its entity, by itself or with an ancestor. Its links follow in this same update.
+  viewFilter.ForEach([](Entity entity, const TransformComp& view) {
+    if (!view.transform) entity.Destroy();
+  });
+
   destroyTogetherFilter.ForEach([](Entity entity, const DestroyTogetherComp& together) {
     if (!together.entity.IsAlive()) entity.Destroy();
   });
@@ -43,6 +48,7 @@ void DestroySystem::LateUpdate() {
 void DestroySystem::DestroyOutOfScreen(Entity, const CameraSystems::CameraComp&, Entity entity,
                                        const TransformComp& transformComp,
                                        const DestroyOutOfScreenComp& destroyOutOfScreenComp) {
+  if (!transformComp.transform) return;  // Gone with an ancestor: the orphan pass ends it.
   Camera::Main()->GetFrustumPlanes(frustumPlaneBuffer);
   const Bounds box{transformComp.transform->Position(), destroyOutOfScreenComp.boundSize};
   if (!TouchesVolume(frustumPlaneBuffer, box)) entity.Destroy();

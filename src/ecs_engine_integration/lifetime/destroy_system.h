@@ -8,11 +8,12 @@
 
 namespace Pelko::PelkoEcsEngineIntegration::DestroySystems {
 
-/// Ends entities that have left the main camera's view, whose time is up, or whose partner has ended, in that order.
+/// Ends entities that have left the main camera's view, whose time is up, whose object has gone, or whose partner has
+/// ended, in that order.
 class DestroySystem final : public Ecs::System {
  public:
   void Wire(Ecs::Wiring& wiring) override {
-    wiring(destroyLaterFilter, destroyOutOfScreenFilter, cameraFilter, destroyTogetherFilter);
+    wiring(destroyLaterFilter, destroyOutOfScreenFilter, cameraFilter, destroyTogetherFilter, viewFilter);
   }
   void LateUpdate() override;
 
@@ -24,6 +25,7 @@ class DestroySystem final : public Ecs::System {
   Ecs::Filter<TransformComp, DestroyOutOfScreenComp> destroyOutOfScreenFilter;
   Ecs::Filter<CameraSystems::CameraComp> cameraFilter;
   Ecs::Filter<DestroyTogetherComp> destroyTogetherFilter;
+  Ecs::Filter<TransformComp> viewFilter;
   std::array<platform::Plane, 6> frustumPlaneBuffer;
 };
 

@@ -8,6 +8,9 @@ namespace Pelko::PelkoEcsEngineIntegration {
 
 using namespace platform;
 
+// The listeners on the object itself end with their components. Those on its children are set up again for each entity
+// of a pooled object, which keeps one of each.
+
 template <int N, class Comp>
 Comp BasicTriggerSerialized<N, Comp>::MakeComponent(Ecs::World&) {
   SceneObject& object = this->GetObject();
@@ -17,7 +20,8 @@ Comp BasicTriggerSerialized<N, Comp>::MakeComponent(Ecs::World&) {
 
   for (const auto collider : object.GetAllInChildren<BasicCollider<N>>()) {
     SceneObject& child = collider->GetObject();
-    if (&child != &object && collider->isTrigger) child.Add<BasicTriggerChildMono<N>>().triggerMono = comp.triggerMono;
+    if (&child != &object && collider->isTrigger)
+      child.GetOrAdd<BasicTriggerChildMono<N>>().triggerMono = comp.triggerMono;
   }
   return comp;
 }
@@ -36,7 +40,8 @@ Comp BasicCollisionListenerSerialized<N, Comp>::MakeComponent(Ecs::World&) {
 
   for (const auto collider : object.GetAllInChildren<BasicCollider<N>>()) {
     SceneObject& child = collider->GetObject();
-    if (&child != &object) child.Add<BasicCollisionListenerChildMono<N>>().collisionListenerMono = comp.listenerMono;
+    if (&child != &object)
+      child.GetOrAdd<BasicCollisionListenerChildMono<N>>().collisionListenerMono = comp.listenerMono;
   }
   return comp;
 }

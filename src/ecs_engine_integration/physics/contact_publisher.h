@@ -31,7 +31,8 @@ class ContactPublisher : public Ecs::System {
   }
 
  protected:
-  static void ResetListener(Listener& listener) { platform::Scene::Destroy(std::exchange(listener.Buffer(), {})); }
+  /// At once, so that a pooled object that is set up again in this frame has only its new one.
+  static void ResetListener(Listener& listener) { platform::Scene::DestroyNow(std::exchange(listener.Buffer(), {})); }
 
   template <class Event>
   void ResetEvent(Event& event) {

@@ -90,6 +90,8 @@ Entity GameObjectEntity::CreateEntityRecursive(World& world, const SceneObject& 
 }
 
 Entity GameObjectEntity::BindGameObjectToEntity(World& world, SceneObject& gameObject) {
+  const Ref<GameObjectEntity> former = gameObject.Get<GameObjectEntity>();
+  if (former && !Scene::Doomed(*former)) throw std::invalid_argument(gameObject.name + " is a view already");
   GameObjectEntity& view = gameObject.Add<GameObjectEntity>();
   view.entity = world.NewEntity();
   view.entity.AddComponent(TransformComp{.transform = gameObject.GetTransform(), .gameObjectEntity = view});

@@ -47,7 +47,7 @@ class GameObjectEntity final : public platform::Behaviour {
   static Ecs::Entity CreateEntityRecursive(Ecs::World& world, const platform::SceneObject& entityPrefab,
                                            const platform::Vector3& pos, const platform::Quaternion& rot);
 
-  /// An entity with TransformComp alone, whatever is authored on the object, which must not be a view yet.
+  /// An entity with TransformComp alone, whatever is authored on the object. Throws for an object that is a view.
   static Ecs::Entity BindGameObjectToEntity(Ecs::World& world, platform::SceneObject& gameObject);
 
   void SetupEntity(Ecs::World& world, Ecs::Entity e) { SetupEntity(world, e, GetPrefabData(*this)); }

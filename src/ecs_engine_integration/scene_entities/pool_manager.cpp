@@ -1,5 +1,7 @@
 #include "ecs_engine_integration/scene_entities/pool_manager.h"
 
+#include <algorithm>
+
 #include "platform/scene/scene.h"
 #include "platform/types/type_builder.h"
 
@@ -14,17 +16,23 @@ GameObjectEntityPool::GameObjectEntityPool(const SceneObject& prefab) : prefab(S
 
 GameObjectEntity& GameObjectEntityPool::GetView() {
   Ref<GameObjectEntity> view;
-  while (!view && !availableViews.empty()) {  // An idle view may have been destroyed behind the pool's back.
+  // An idle view may have been destroyed behind the pool's back, or be about to be.
+  while ((!view || Scene::Doomed(*view)) && !availableViews.empty()) {
     view = availableViews.back();
     availableViews.pop_back();
   }
-  if (!view) view = Scene::Clone(*prefab, container).Get<GameObjectEntity>();
+  if (!view || Scene::Doomed(*view)) view = Scene::Clone(*prefab, container).Get<GameObjectEntity>();
   view->owner = *this;
   return *view;
 }
 
 void GameObjectEntityPool::ReleaseView(GameObjectEntity& view) {
-  view.entity = Ecs::Entity::Null;
+  const char* fault = nullptr;
+  if (view.owner.Get() != this) fault = "it belongs to another pool, or to none";
+  if (std::ranges::find(availableViews, Ref(view)) != availableViews.end()) fault = "it was released already";
+  if (view.entity.IsAlive()) fault = "its entity is alive";
+  if (fault) throw std::logic_error("a pool cannot take back the view " + view.GetObject().name + ": " + fault);
+
   view.GetObject().SetActive(false);
   availableViews.emplace_back(view);
 }

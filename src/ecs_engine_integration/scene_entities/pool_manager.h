@@ -15,6 +15,7 @@ class GameObjectEntityPool final : public platform::Object {
 
   /// Inactive, and without an entity.
   GameObjectEntity& GetView();
+  /// Throws for a view of another pool, one released already, and one whose entity is alive.
   void ReleaseView(GameObjectEntity& view);
 
   platform::Ref<platform::SceneObject> prefab;  ///< An inactive clone of the template.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
+#include "ecs_engine_integration/entity_faults.h"
 #include "ecs_engine_integration/transform/transform_comp.h"
 
 namespace Pelko::PelkoEcsEngineIntegration {
 
-// These keep an entity at a fixed pose in a parent's space, and end it with the parent.
+// These keep an entity at a fixed pose in a parent's space, and end it with the parent. A parent may follow a parent of
+// its own; a cycle of parents is refused.
 
 struct ParentComp : Ecs::IComponent {
   Ecs::Entity parentEntity;
@@ -29,6 +33,12 @@ class ParentSystem final : public Ecs::System {
   void Update() override;
 
  private:
+  template <class Link>
+  void Follow(const Ecs::Filter<Link, TransformComp>& children);
+  template <class Link>
+  void Place(Ecs::Entity entity, const Link& link, const TransformComp& child);
+  void PlaceFirst(Ecs::Entity parent);
+
   using OfEntity = Ecs::Filter<ParentComp, TransformComp>;
   using OfTransform = Ecs::Filter<ParentTransformComp, TransformComp>;
 
@@ -36,6 +46,9 @@ class ParentSystem final : public Ecs::System {
   OfTransform parentTransformFilter = OfTransform().ExcludeTag<ParentNoRotationSyncComp>();
   OfEntity parentNoRotFilter = OfEntity().Tag<ParentNoRotationSyncComp>();
   OfTransform parentTransformNoRotFilter = OfTransform().Tag<ParentNoRotationSyncComp>();
+  EntityFaults faults;               ///< A parent without TransformComp, and a cycle of parents.
+  std::vector<Ecs::Entity> placed;   ///< Those placed in this update.
+  std::vector<Ecs::Entity> placing;  ///< The chain of parents being placed.
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration

@@ -14,9 +14,14 @@ struct TransformComp : Ecs::IComponent {
 /// Ends a view with its entity: a pooled one goes back to its pool, any other is destroyed at the end of the frame.
 class TransformSystem final : public Ecs::System {
  public:
-  void PreAwake() override { world->SetCustomReset<TransformComp>(CustomReset); }
+  void PreAwake() override {
+    world->SetCustomReset<TransformComp>(CustomReset);
+    world->SetCustomAssign<TransformComp>(CustomAssign);
+  }
 
   static void CustomReset(TransformComp& comp);
+  /// Refuses a pooled view that is back in its pool, and leaves the entity without an object then.
+  static void CustomAssign(TransformComp& comp, const TransformComp& value);
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration

@@ -10,7 +10,12 @@ void ButtonSerialized::Describe(TypeBuilder<ButtonSerialized>& type) {
   type.Base<SerializedComponent<ButtonComp>>().Field("buttons", &ButtonSerialized::buttons);
 }
 
+/// A pooled object is set up again for each of its entities, and keeps its one listener throughout.
 ButtonComp ButtonSerialized::MakeComponent(Ecs::World&) {
+  if (const Ref<ButtonMono> kept = GetObject().Get<ButtonMono>()) {
+    kept->clicked = false;
+    return {.buttonMono = kept};
+  }
   const Ref<ButtonMono> mono = GetObject().Add<ButtonMono>();
   for (const Ref<Button> button : buttons) {
     button->AddClickListener([mono] {

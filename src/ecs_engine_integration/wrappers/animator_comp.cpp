@@ -31,7 +31,12 @@ void AnimatorSerialized::Describe(TypeBuilder<AnimatorSerialized>& type) {
 
 AnimatorComp AnimatorSerialized::MakeComponent(Ecs::World&) {
   if (animator) {
-    component = {.animator = animator, .animatorListener = animator->GetObject().Add<AnimatorListenerMono>()};
+    // A pooled object is set up again for each of its entities: its listener starts afresh, and stays the only one.
+    AnimatorListenerMono& listener = animator->GetObject().GetOrAdd<AnimatorListenerMono>();
+    listener.ikListeners.clear();
+    listener.eventListeners.clear();
+    listener.animationEvents.clear();
+    component = {.animator = animator, .animatorListener = listener};
   } else {
     Log::Error("Please attach an animator to , {}'s view", GetObject().name);
   }

@@ -86,6 +86,15 @@ void Scene::DestroyNow(Ref<Behaviour> behaviour) {
   if (behaviour) Runtime().DestroyNow(*behaviour);
 }
 
+bool Scene::Doomed(const SceneObject& object) {
+  for (Ref<Transform> at = object.GetTransform(); at; at = at->Parent()) {
+    if (Runtime().Doomed(at->GetObject())) return true;
+  }
+  return false;
+}
+
+bool Scene::Doomed(const Behaviour& behaviour) { return Runtime().Doomed(behaviour) || Doomed(behaviour.GetObject()); }
+
 void Scene::KeepAcrossScenes(SceneObject& object) { Runtime().KeepAcrossScenes(object); }
 
 std::vector<Ref<SceneObject>> Scene::Roots() { return {Runtime().Roots().begin(), Runtime().Roots().end()}; }

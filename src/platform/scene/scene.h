@@ -27,6 +27,11 @@ void Destroy(Ref<Behaviour> behaviour);
 void DestroyNow(Ref<SceneObject> object);
 void DestroyNow(Ref<Behaviour> behaviour);
 
+// Whether it is to be destroyed at the end of this frame: by itself, with an ancestor or, for a behaviour, with its
+// object.
+bool Doomed(const SceneObject& object);
+bool Doomed(const Behaviour& behaviour);
+
 /// Moves the object to the scene's root, where later scene changes leave it.
 void KeepAcrossScenes(SceneObject& object);
 

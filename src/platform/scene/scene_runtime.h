@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -41,6 +42,9 @@ class SceneRuntime {
   void Settle(Behaviour& behaviour);
 
   void DestroyLater(Ref<Object> target) { doomed.push_back(target); }
+  bool Doomed(const Object& target) const {
+    return std::ranges::find(doomed, target.Id(), &Ref<Object>::Id) != doomed.end();
+  }
   void DestroyNow(SceneObject& object);
   void DestroyNow(Behaviour& behaviour);
   void DestroyDoomed();

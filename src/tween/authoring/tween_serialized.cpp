@@ -31,6 +31,7 @@ void TweenSerialized::Action(Ecs::World&, Ecs::Entity entity) {
       timeLine.AddTween(step, record->duration);
     }
   }
+  DropTweens(entity);
   entity.AddComponent(std::move(comp));
 }
 

@@ -30,8 +30,10 @@ struct SharedTween : ITween {
   }
 };
 
+// These two end the entity's tweens with it, even where its end waits for an iteration to finish.
+
 struct DestroyEntityTween final : SharedTween<DestroyEntityTween>, ICallbackTween {
-  void OnComplete(Ecs::Entity entity) override { entity.Destroy(); }
+  void OnComplete(Ecs::Entity entity) override;
 };
 
 /// Ends the entity and keeps its scene object.

@@ -147,6 +147,19 @@ TEST_F(SceneTest, CallbacksMayDestroyThemselvesAndTheirAncestors) {
   EXPECT_EQ(Object::LiveCount(), 0u);
 }
 
+TEST_F(SceneTest, WhatIsToBeDestroyedAtTheFramesEndIsDoomedWithWhatItTakesAlong) {
+  SceneObject& parent = Scene::Create("Parent");
+  SceneObject& child = Scene::Create("Child", parent.GetTransform());
+  Tracer& kept = child.Add<Tracer>();
+  Tracer& dropped = Scene::Create("Other").Add<Tracer>();
+  Scene::Destroy(parent);
+  Scene::Destroy(Ref<Behaviour>(dropped));
+  EXPECT_TRUE(Scene::Doomed(child) && Scene::Doomed(kept) && Scene::Doomed(dropped));
+  EXPECT_FALSE(Scene::Doomed(dropped.GetObject()));
+  RunFrames();
+  EXPECT_FALSE(Scene::Doomed(*Scene::Find("Other")));
+}
+
 TEST_F(SceneTest, ReparentingKeepsThePoseInTheWorld) {
   Transform& parent = Scene::Create().GetTransform();
   parent.SetPose({1, 2, 3}, Euler(0, 90, 0));
