@@ -1,6 +1,7 @@
 #include "pelkolib/math/triangulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -90,23 +91,34 @@ class ReflexCorners {
     if (isReflex[node] && ring.IsConvex(node)) isReflex[node] = false;
   }
 
-  /// Whether a reflex corner other than the ear's own three stands in the way of the ear at `node`.
-  bool Block(int node) const {
+  /// Whether a reflex corner other than the ear's own three stands in the way of the ear at `node`. Row by row, only
+  /// the cells that the triangle reaches are searched: for a long thin one, far fewer than those of its box.
+  bool Block(int node) {
     const int u = ring.Previous(node);
     const int w = ring.Next(node);
-    const Vector2& a = ring.Point(u);
-    const Vector2& b = ring.Point(node);
-    const Vector2& c = ring.Point(w);
-    const Vector2 boxLow(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}));
-    const Vector2 boxHigh(std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
-    if (boxHigh.x < low.x || boxHigh.y < low.y || boxLow.x > high.x || boxLow.y > high.y) return false;
-    for (int row = Row(boxLow.y); row <= Row(boxHigh.y); ++row) {
-      for (int column = Column(boxLow.x); column <= Column(boxHigh.x); ++column) {
-        for (const int other : cells[Cell(column, row)]) {
-          if (isReflex[other] && other != u && other != node && other != w &&
-              StandsInTheWay(a, b, c, ring.Point(other))) {
-            return true;
+    const std::array<Vector2, 3> corners{ring.Point(u), ring.Point(node), ring.Point(w)};
+    const auto [a, b, c] = corners;
+    const double bottom = std::min({a.y, b.y, c.y});
+    const double top = std::max({a.y, b.y, c.y});
+    for (int row = Row(bottom); row <= Row(top); ++row) {
+      // A little wider than the row, whose edges and whose points' rows are rounded apart.
+      const double rowBottom = row == 0 ? bottom : std::max(bottom, low.y + row * cellHeight);
+      const double rowTop = row == side - 1 ? top : std::min(top, low.y + (row + 1) * cellHeight);
+      const double yMargin = 1e-9 * (std::abs(rowBottom) + std::abs(rowTop) + cellHeight);
+      const auto [left, right] = SpanBetween(corners, rowBottom - yMargin, rowTop + yMargin);
+      if (!(left <= right)) continue;
+      const double xMargin = 1e-9 * (std::abs(left) + std::abs(right) + cellWidth);
+      for (int column = Column(left - xMargin); column <= Column(right + xMargin); ++column) {
+        std::vector<int>& cell = cells[Cell(column, row)];
+        for (std::size_t i = 0; i < cell.size();) {
+          const int other = cell[i];
+          if (!isReflex[other]) {
+            cell[i] = cell.back();
+            cell.pop_back();
+            continue;
           }
+          if (other != u && other != node && other != w && StandsInTheWay(a, b, c, ring.Point(other))) return true;
+          ++i;
         }
       }
     }
@@ -114,15 +126,44 @@ class ReflexCorners {
   }
 
  private:
-  int Column(float x) const { return Slot(x, low.x, cellWidth); }
-  int Row(float y) const { return Slot(y, low.y, cellHeight); }
+  int Column(double x) const { return Slot(x, low.x, cellWidth); }
+  int Row(double y) const { return Slot(y, low.y, cellHeight); }
   std::size_t Cell(int column, int row) const { return static_cast<std::size_t>(row) * side + column; }
 
-  /// Clamped, so that a box reaching past the grid still finds its edge cells; not-a-number falls in the first.
-  int Slot(float value, float start, double cellExtent) const {
-    const double slot = (double{value} - start) / cellExtent;
+  /// Clamped, so that a triangle reaching past the grid still finds its edge cells; not-a-number falls in the first.
+  int Slot(double value, float start, double cellExtent) const {
+    const double slot = (value - start) / cellExtent;
     if (!(slot > 0)) return 0;
     return slot < side - 1 ? static_cast<int>(slot) : side - 1;
+  }
+
+  /// The least and the greatest x of the triangle's part between the heights `bottom` and `top`, or a least above the
+  /// greatest where it has no such part.
+  static std::pair<double, double> SpanBetween(const std::array<Vector2, 3>& corners, double bottom, double top) {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vector2& from = corners[i];
+      const Vector2& to = corners[(i + 1) % corners.size()];
+      const double rise = double{to.y} - from.y;
+      double start = 0;
+      double end = 1;
+      if (rise != 0) {
+        const double t1 = (bottom - from.y) / rise;
+        const double t2 = (top - from.y) / rise;
+        start = std::max(0.0, std::min(t1, t2));
+        end = std::min(1.0, std::max(t1, t2));
+      } else if (from.y < bottom || from.y > top) {
+        continue;
+      }
+      if (!(start <= end)) continue;
+      for (const double t : {start, end}) {
+        const double x = from.x + (double{to.x} - from.x) * t;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return {left, right};
   }
 
   const Ring& ring;
