@@ -66,8 +66,19 @@ double DotFrom(const Vector2& origin, const Vector2& a, const Vector2& b) {
   return (double{a.x} - origin.x) * (double{b.x} - origin.x) + (double{a.y} - origin.y) * (double{b.y} - origin.y);
 }
 
-/// Whether the segments ab and cd meet anywhere but at an end of both: two edges of a valid outline meet only there,
-/// and the two copies of a vertex that a slit of no width leaves count as one end.
+/// Whether the segments ab and cd have a point in common, ends included.
+bool Touch(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& d) {
+  const double cdA = Turn(c, d, a);
+  const double cdB = Turn(c, d, b);
+  const double abC = Turn(a, b, c);
+  const double abD = Turn(a, b, d);
+  if (((cdA > 0 && cdB < 0) || (cdA < 0 && cdB > 0)) && ((abC > 0 && abD < 0) || (abC < 0 && abD > 0))) return true;
+  return (cdA == 0 && WithinSpan(c, d, a)) || (cdB == 0 && WithinSpan(c, d, b)) || (abC == 0 && WithinSpan(a, b, c)) ||
+         (abD == 0 && WithinSpan(a, b, d));
+}
+
+/// Whether the segments ab and cd meet anywhere but at an end of both: where neighbouring edges of an outline join,
+/// or where the two copies of a vertex that a slit of no width leaves stand.
 bool Meet(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& d) {
   if (a == c || a == d || b == c || b == d) {
     // Out of one point, two segments meet again only when they run the same way.
@@ -76,13 +87,7 @@ bool Meet(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& d
     const Vector2& otherEnd = shared == c ? d : c;
     return Turn(shared, end, otherEnd) == 0 && DotFrom(shared, end, otherEnd) > 0;
   }
-  const double cdA = Turn(c, d, a);
-  const double cdB = Turn(c, d, b);
-  const double abC = Turn(a, b, c);
-  const double abD = Turn(a, b, d);
-  if (((cdA > 0 && cdB < 0) || (cdA < 0 && cdB > 0)) && ((abC > 0 && abD < 0) || (abC < 0 && abD > 0))) return true;
-  return (cdA == 0 && WithinSpan(c, d, a)) || (cdB == 0 && WithinSpan(c, d, b)) || (abC == 0 && WithinSpan(a, b, c)) ||
-         (abD == 0 && WithinSpan(a, b, d));
+  return Touch(a, b, c, d);
 }
 
 /// The offset that pushes the outgoing side of a slit from `outer` to `inner` to one side and the returning one to the
@@ -112,23 +117,33 @@ struct Slit {
     const Vector2& next = Vertex(polygon, idx + 1);
     const Vector2& holePrevious = Vertex(hole, holeIdx - 1);
     const Vector2& holeNext = Vertex(hole, holeIdx + 1);
+    // A slit of some width leaves no two vertices at one place, so only neighbouring edges may share an end there:
+    // the edges at the slit's ends share one with the edges of the polygon or the hole that follow on from them.
+    const bool wide = aside != Vector2(0);
     struct Edge {
       Vector2 from;
       Vector2 to;
       bool isNew;
+      int polygonNeighbour = -1;
+      int holeNeighbour = -1;
     };
+    const int n = Count(polygon);
+    const int h = Count(hole);
     const std::array<Edge, 6> made{{
-        {previous, outer - aside, aside != Vector2(0)},
+        {previous, outer - aside, wide, IdxMath::RepeatIdx(idx - 2, n)},
         {outer - aside, Inner() - aside, true},
-        {Inner() - aside, holeNext, aside != Vector2(0)},
-        {holePrevious, Inner() + aside, aside != Vector2(0)},
+        {Inner() - aside, holeNext, wide, -1, IdxMath::RepeatIdx(holeIdx + 1, h)},
+        {holePrevious, Inner() + aside, wide, -1, IdxMath::RepeatIdx(holeIdx - 2, h)},
         {Inner() + aside, outer + aside, true},
-        {outer + aside, next, aside != Vector2(0)},
+        {outer + aside, next, wide, IdxMath::RepeatIdx(idx + 1, n)},
     }};
-    const auto meetsAny = [](const Edge& edge, Polygon edges, int skipped) {
+    const auto meets = [&](const Edge& edge, const Vector2& from, const Vector2& to, bool neighbours) {
+      return wide && !neighbours ? Touch(edge.from, edge.to, from, to) : Meet(edge.from, edge.to, from, to);
+    };
+    const auto meetsAny = [&](const Edge& edge, Polygon edges, int skipped, int neighbour) {
       for (int i = 0; i < Count(edges); ++i) {
         const int end = IdxMath::RepeatIdx(i + 1, Count(edges));
-        if (i != skipped && end != skipped && Meet(edge.from, edge.to, edges[i], edges[end])) return true;
+        if (i != skipped && end != skipped && meets(edge, edges[i], edges[end], i == neighbour)) return true;
       }
       return false;
     };
@@ -136,14 +151,18 @@ struct Slit {
       const Edge& edge = made[i];
       // An edge that stays as it was met nothing before, not even the other side of a slit of no width on top of it.
       if (!edge.isNew) continue;
-      if (meetsAny(edge, polygon, idx) || meetsAny(edge, hole, holeIdx)) return false;
+      if (meetsAny(edge, polygon, idx, edge.polygonNeighbour) || meetsAny(edge, hole, holeIdx, edge.holeNeighbour)) {
+        return false;
+      }
       for (const std::vector<Vector2>& other : later) {
-        if (meetsAny(edge, other, -1)) return false;
+        if (meetsAny(edge, other, -1, -1)) return false;
       }
       for (std::size_t j = 0; j < made.size(); ++j) {
-        // The two sides of the slit run side by side, and on top of each other in a slit of no width.
+        // The two sides of a slit of no width lie on top of each other. The hole runs between the third and the
+        // fourth edge.
         const bool sides = (i == 1 && j == 4) || (i == 4 && j == 1);
-        if (j != i && !sides && Meet(edge.from, edge.to, made[j].from, made[j].to)) return false;
+        const bool neighbours = std::max(i, j) == std::min(i, j) + 1 && std::min(i, j) != 2;
+        if (j != i && !(sides && !wide) && meets(edge, made[j].from, made[j].to, neighbours)) return false;
       }
     }
     return true;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -81,9 +82,30 @@ struct Figure {
   std::vector<Polygon> holes;
 };
 
+double DistanceToSegment(const Vector2& a, const Vector2& b, double x, double y) {
+  const double dx = double{b.x} - a.x;
+  const double dy = double{b.y} - a.y;
+  const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+/// Whether the point lies in the figure, or no further than `margin` from its edges.
+bool Covers(const Figure& figure, double x, double y, double margin) {
+  const bool inside = Contains(figure.outline, x, y) &&
+                      std::ranges::none_of(figure.holes, [&](const Polygon& hole) { return Contains(hole, x, y); });
+  if (inside || margin == 0) return inside;
+  const auto near = [&](const Polygon& polygon) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      if (DistanceToSegment(polygon[i], polygon[(i + 1) % polygon.size()], x, y) <= margin) return true;
+    }
+    return false;
+  };
+  return near(figure.outline) || std::ranges::any_of(figure.holes, near);
+}
+
 /// The triangles of `points` cover the figure once: none faces backward, none has its middle outside the outline or
-/// in a hole, and together they make `area` to a millionth.
-testing::AssertionResult Tiles(const Figure& figure, const Polygon& points, double area) {
+/// in a hole, by more than `margin`, and together they make `area` to a millionth.
+testing::AssertionResult Tiles(const Figure& figure, const Polygon& points, double area, double margin = 0) {
   const std::vector<int> indices = Triangulate(points);
   double sum = 0;
   for (std::size_t i = 0; i < indices.size(); i += 3) {
@@ -92,10 +114,7 @@ testing::AssertionResult Tiles(const Figure& figure, const Polygon& points, doub
     const Vector2& c = points[indices[i + 2]];
     const double clockwiseArea = -Turn(a, b, c) / 2;
     if (!(clockwiseArea > 0)) return testing::AssertionFailure() << "triangle " << i / 3 << " faces backward";
-    const double x = (double{a.x} + b.x + c.x) / 3;
-    const double y = (double{a.y} + b.y + c.y) / 3;
-    if (!Contains(figure.outline, x, y) ||
-        std::ranges::any_of(figure.holes, [&](const Polygon& hole) { return Contains(hole, x, y); })) {
+    if (!Covers(figure, (double{a.x} + b.x + c.x) / 3, (double{a.y} + b.y + c.y) / 3, margin)) {
       return testing::AssertionFailure() << "triangle " << i / 3 << " lies outside the figure";
     }
     sum += clockwiseArea;
@@ -109,7 +128,7 @@ testing::AssertionResult TilesItsArea(const Polygon& polygon) {
 }
 
 /// Cut in at `epsilon`, the figure is tiled but for its slits, each at most as long as the figure is wide. Slits of
-/// some width leave a simple outline; those of none, one that touches itself there.
+/// some width leave a simple outline; those of none, one that touches itself along them.
 testing::AssertionResult TilesWithItsHoles(const Figure& figure, float epsilon) {
   std::vector<Polygon> holes = figure.holes;
   const Polygon combined = CombineAll(figure.outline, holes, epsilon);
@@ -124,7 +143,8 @@ testing::AssertionResult TilesWithItsHoles(const Figure& figure, float epsilon) 
   if (!(Area(combined) <= area && Area(combined) >= area - slits)) {
     return testing::AssertionFailure() << "the outline's area is " << Area(combined) << ", not about " << area;
   }
-  return Tiles(figure, combined, Area(combined));
+  // The copies of a slit's ends stand up to `epsilon` off the vertices they copy, inside or outside the figure.
+  return Tiles(figure, combined, Area(combined), epsilon);
 }
 
 /// Counter-clockwise and jagged. It is simple, because its corners go round the centre in order.
@@ -279,7 +299,7 @@ TEST(Triangulator, RandomFiguresWithHolesAreTiled) {
   std::vector<int> seeds(300);
   std::iota(seeds.begin(), seeds.end(), 0);
   // Seeds further on whose figures were once not tiled.
-  seeds.insert(seeds.end(), {1466, 1607, 4264, 4362, 17668, 18658});
+  seeds.insert(seeds.end(), {1466, 1607, 1647, 2012, 4264, 4362, 6403, 17668, 18658});
   for (const float scale : {0.01f, 1.0f, 100.0f}) {
     for (const int seed : seeds) {
       const Figure figure = RandomFigure(seed, scale);
