@@ -299,7 +299,7 @@ TEST(Triangulator, RandomFiguresWithHolesAreTiled) {
   std::vector<int> seeds(300);
   std::iota(seeds.begin(), seeds.end(), 0);
   // Seeds further on whose figures were once not tiled.
-  seeds.insert(seeds.end(), {1466, 1607, 1647, 2012, 4264, 4362, 6403, 17668, 18658});
+  seeds.insert(seeds.end(), {1466, 1607, 1647, 2012, 4260, 4264, 4362, 6403, 17668, 18658});
   for (const float scale : {0.01f, 1.0f, 100.0f}) {
     for (const int seed : seeds) {
       const Figure figure = RandomFigure(seed, scale);
