@@ -68,7 +68,7 @@ void ShowPower(const std::vector<Vector3>& positions, const CableRendererComp& r
 /// More power makes the bulges higher, more and faster. They travel from the plug (1) to the owner (0). Power beyond
 /// the ceiling of the power pass moves them as that ceiling does, and not-a-number as none.
 void MoveBulges(WidthCurve& curve, const CableRendererComp& renderer, float power) {
-  power = std::isnan(power) ? 0 : Saturating::Narrow(power);
+  power = std::isnan(power) ? 0 : Saturating::ClampToIntRange(power);
   const float root = std::sqrt(std::max(power, 0.0f));
   curve.swellAmount = std::min(renderer.swellAmount + 0.1f * root, 1.5f * renderer.swellAmount);
   curve.swellLenght = renderer.swellLenght;

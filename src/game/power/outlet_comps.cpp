@@ -50,9 +50,9 @@ void MultiOutletComp::ChangeNumber(int newNumber) {
 float MultiOutletComp::Apply(float power) const {
   switch (operationType) {
     case OperationType::Addition:
-      return Saturating::Narrow(power + static_cast<float>(number));
+      return Saturating::ClampToIntRange(power + static_cast<float>(number));
     case OperationType::Multiplication:
-      return Saturating::Narrow(power * static_cast<float>(number));
+      return Saturating::ClampToIntRange(power * static_cast<float>(number));
   }
   throw std::out_of_range("a multi-outlet has an unknown operation type");
 }

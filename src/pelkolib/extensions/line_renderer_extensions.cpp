@@ -1,6 +1,7 @@
 #include "pelkolib/extensions/line_renderer_extensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -19,8 +20,26 @@ void RequireProgress(float stepLength) {
   if (!(1 + stepLength > 1)) throw std::invalid_argument("a line cannot be sampled with a step that does not advance");
 }
 
-/// Past 2^24 steps a float can no longer tell one sample's distance from the next.
-constexpr float maxStepsPerSegment = 0x1p24f;
+/// How far apart floats lie just below `value`, which is at least 0: below 2^24 by 1, for instance.
+float SpacingBelow(float value) { return value - std::nextafter(value, 0.0f); }
+
+/// Distances along the segment and the coordinates of its samples are floats no larger than the greatest of its
+/// length and its ends' coordinates, so a step finer than their spacing there would repeat samples. At a step that
+/// is a power of two, from zero along an axis, that allows 2^24 steps.
+void RequireDistinctSamples(std::span<const Vector3> path, float stepLength) {
+  for (std::size_t i = 1; i < path.size(); ++i) {
+    const float length = Length(path[i] - path[i - 1]);
+    float reach = length;
+    for (const Vector3& end : {path[i - 1], path[i]}) {
+      reach = std::max({reach, std::abs(end.x), std::abs(end.y), std::abs(end.z)});
+    }
+    if (!(stepLength >= SpacingBelow(reach))) {
+      throw std::invalid_argument(fmt::format(
+          "segment {} of the line, {} long, reaches {}, where floats lie {} apart: a step of {} would repeat samples",
+          i, length, reach, SpacingBelow(reach), stepLength));
+    }
+  }
+}
 
 }  // namespace
 
@@ -38,15 +57,12 @@ void PelSetPositions(LineRenderer& lineRenderer, std::span<const Vector3> positi
 
 void PelSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3> path, float stepLength) {
   RequireProgress(stepLength);
+  RequireDistinctSamples(path, stepLength);
   std::vector<Vector3> samples{At(path, 0)};
   for (std::size_t i = 1; i < path.size(); ++i) {
     const Vector3& start = path[i - 1];
     const Vector3 segment = path[i] - start;
     const float length = Length(segment);
-    if (length / stepLength > maxStepsPerSegment) {
-      throw std::invalid_argument(
-          fmt::format("segment {} of the line, {} long, holds more than 2^24 steps of {}", i, length, stepLength));
-    }
     // Each sample is placed from its index: a distance summed step by step stops growing once a step is lost in it.
     for (int k = 1;; ++k) {
       const float distance = static_cast<float>(k) * stepLength;
@@ -61,7 +77,10 @@ void PelSetPositionsFromPath(LineRenderer& lineRenderer, std::span<const Vector3
 void PelSetPositionsFromBezier(LineRenderer& lineRenderer, std::span<const Vector3> bezierPath, float stepLength) {
   RequireProgress(stepLength);
   std::vector<Vector3> samples{At(bezierPath, 0)};
-  for (float t = stepLength; t < 1; t += stepLength) {
+  // From the index, as along a path: a sum of steps drifts, and with 0.01 it would add a point just before the end.
+  for (int k = 1;; ++k) {
+    const float t = static_cast<float>(k) * stepLength;
+    if (!(t < 1)) break;
     samples.push_back(PelkoGame::Templates::Spline::BezierMath::GetPoint(bezierPath, 0, t));
   }
   samples.push_back(At(bezierPath, 3));

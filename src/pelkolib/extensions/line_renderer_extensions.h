@@ -15,8 +15,9 @@ void PelSetPositions(platform::LineRenderer& lineRenderer, std::span<const platf
 
 // These two replace the positions. Too few points, or a step that does not advance, throws and changes nothing.
 
-/// Every vertex of the path, and between them points `stepLength` apart, counted anew from each vertex. A segment of
-/// more than 2^24 steps throws too.
+/// Every vertex of the path, and between them points `stepLength` apart, counted anew from each vertex. A step finer
+/// than the floats where a segment reaches furthest from zero, in its length or a coordinate, throws too, since it
+/// would repeat samples.
 void PelSetPositionsFromPath(platform::LineRenderer& lineRenderer, std::span<const platform::Vector3> path,
                              float stepLength);
 

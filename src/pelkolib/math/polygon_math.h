@@ -31,7 +31,8 @@ bool IsInsidePolygon(std::span<const platform::Vector3> polygon, const platform:
 std::vector<platform::Vector2> Combine(std::span<const platform::Vector2> polygon,
                                        std::span<const platform::Vector2> hole, float edgeOffsetEpsilon);
 
-/// Cuts the holes in from right to left, and leaves `holes` sorted in that order.
+/// Cuts the holes in from right to left, each slit clear of the holes still to come, and leaves `holes` sorted in that
+/// order.
 std::vector<platform::Vector2> CombineAll(std::span<const platform::Vector2> path,
                                           std::span<std::vector<platform::Vector2>> holes, float edgeOffsetEpsilon);
 

@@ -1,11 +1,13 @@
 #include "pelkolib/math/triangulator.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "pelkolib/core/checked.h"
 #include "pelkolib/math/polygon_math.h"
-#include "pelkolib/math/triangle_math.h"
 #include "platform/render/mesh.h"
 
 namespace PelkoLib::Utils::Triangulator {
@@ -14,31 +16,165 @@ using namespace platform;
 
 namespace {
 
-/// The point is first pushed a little away from the middle, so that a second copy of a corner, which a hole's slit
-/// leaves in an outline, does not count.
-bool InsideTriangle(const Vector2& p0, const Vector2& p1, const Vector2& p2, const Vector2& p) {
-  const Vector2 pushed = p + Normalized(p - (p0 + p1 + p2) / 3.0f) * 0.0001f;
-  return Pelko::PelkoLib::Math::TriangleMath::IsPointInsideTriangle2(p0, p1, p2, pushed);
+/// Twice the signed area of the triangle a, b, c. In doubles the products of float differences come out exact or
+/// nearly, so that a straight corner stays straight and a point on a side stays on it.
+double Turn(const Vector2& a, const Vector2& b, const Vector2& c) {
+  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
 }
 
-/// Cutting through a vertex would pinch the rest of the outline in two, and later ears would reach outside it.
-bool LiesBetween(const Vector2& from, const Vector2& to, const Vector2& p) {
-  return Cross(from - p, to - p) == 0 && Dot(from - p, to - p) < 0;
+/// Whether `p` keeps the counter-clockwise triangle a, b, c from being cut off: it lies inside it or on a side. A
+/// point where a corner stands does not, since a slit to a hole leaves each of its two ends in the outline twice.
+bool StandsInTheWay(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
+  if (p == a || p == b || p == c) return false;
+  return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
-/// Whether the corner u, v, w of the counter-clockwise outline `remaining` is an ear.
-bool Snip(std::span<const Vector2> points, int u, int v, int w, std::span<const int> remaining) {
-  const Vector2& a = points[remaining[u]];
-  const Vector2& b = points[remaining[v]];
-  const Vector2& c = points[remaining[w]];
-  if (Cross(b - a, c - a) <= 0) return false;
-  for (int i = 0; i < Count(remaining); ++i) {
-    if (i == u || i == v || i == w) continue;
-    const Vector2& p = points[remaining[i]];
-    if (InsideTriangle(a, b, c, p) || LiesBetween(a, c, p)) return false;
+/// The outline that is left, counter-clockwise, as a ring of the points' indices.
+class Ring {
+ public:
+  Ring(std::span<const Vector2> points, std::vector<int> order) : points(points), order(std::move(order)) {
+    const int n = Count(this->order);
+    next.resize(n);
+    previous.resize(n);
+    for (int i = 0; i < n; ++i) {
+      next[i] = (i + 1) % n;
+      previous[i] = (i + n - 1) % n;
+    }
   }
-  return true;
-}
+
+  const Vector2& Point(int node) const { return points[order[node]]; }
+  int Index(int node) const { return order[node]; }
+  int Next(int node) const { return next[node]; }
+  int Previous(int node) const { return previous[node]; }
+
+  bool IsConvex(int node) const { return Turn(Point(previous[node]), Point(node), Point(next[node])) > 0; }
+
+  void Remove(int node) {
+    next[previous[node]] = next[node];
+    previous[next[node]] = previous[node];
+  }
+
+ private:
+  std::span<const Vector2> points;
+  std::vector<int> order;
+  std::vector<int> next;
+  std::vector<int> previous;
+};
+
+/// The corners that are not convex, in the cells of a grid over the polygon. Only such a corner can stand in the way
+/// of an ear: an outline that reaches into an ear bends back at the vertex in it that lies furthest into it. Cutting
+/// off an ear only ever makes a corner more convex, so a corner that turns convex drops out for good.
+class ReflexCorners {
+ public:
+  explicit ReflexCorners(const Ring& ring, int n) : ring(ring), isReflex(n) {
+    std::vector<int> reflex;
+    for (int node = 0; node < n; ++node) {
+      if (!ring.IsConvex(node)) reflex.push_back(node);
+    }
+    for (const int node : reflex) {
+      const Vector2& point = ring.Point(node);
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(reflex.size()))));
+    cellWidth = (double{high.x} - low.x) / side;
+    cellHeight = (double{high.y} - low.y) / side;
+    cells.resize(static_cast<std::size_t>(side) * side);
+    for (const int node : reflex) {
+      isReflex[node] = true;
+      cells[Cell(Column(ring.Point(node).x), Row(ring.Point(node).y))].push_back(node);
+    }
+  }
+
+  /// After a neighbour was cut off.
+  void Update(int node) {
+    if (isReflex[node] && ring.IsConvex(node)) isReflex[node] = false;
+  }
+
+  /// Whether a reflex corner other than the ear's own three stands in the way of the ear at `node`. Row by row, only
+  /// the cells that the triangle reaches are searched: for a long thin one, far fewer than those of its box.
+  bool Block(int node) {
+    const int u = ring.Previous(node);
+    const int w = ring.Next(node);
+    const std::array<Vector2, 3> corners{ring.Point(u), ring.Point(node), ring.Point(w)};
+    const auto [a, b, c] = corners;
+    const double bottom = std::min({a.y, b.y, c.y});
+    const double top = std::max({a.y, b.y, c.y});
+    for (int row = Row(bottom); row <= Row(top); ++row) {
+      // A little wider than the row, whose edges and whose points' rows are rounded apart.
+      const double rowBottom = row == 0 ? bottom : std::max(bottom, low.y + row * cellHeight);
+      const double rowTop = row == side - 1 ? top : std::min(top, low.y + (row + 1) * cellHeight);
+      const double yMargin = 1e-9 * (std::abs(rowBottom) + std::abs(rowTop) + cellHeight);
+      const auto [left, right] = SpanBetween(corners, rowBottom - yMargin, rowTop + yMargin);
+      if (!(left <= right)) continue;
+      const double xMargin = 1e-9 * (std::abs(left) + std::abs(right) + cellWidth);
+      for (int column = Column(left - xMargin); column <= Column(right + xMargin); ++column) {
+        std::vector<int>& cell = cells[Cell(column, row)];
+        for (std::size_t i = 0; i < cell.size();) {
+          const int other = cell[i];
+          if (!isReflex[other]) {
+            cell[i] = cell.back();
+            cell.pop_back();
+            continue;
+          }
+          if (other != u && other != node && other != w && StandsInTheWay(a, b, c, ring.Point(other))) return true;
+          ++i;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  int Column(double x) const { return Slot(x, low.x, cellWidth); }
+  int Row(double y) const { return Slot(y, low.y, cellHeight); }
+  std::size_t Cell(int column, int row) const { return static_cast<std::size_t>(row) * side + column; }
+
+  /// Clamped, so that a triangle reaching past the grid still finds its edge cells; not-a-number falls in the first.
+  int Slot(double value, float start, double cellExtent) const {
+    const double slot = (value - start) / cellExtent;
+    if (!(slot > 0)) return 0;
+    return slot < side - 1 ? static_cast<int>(slot) : side - 1;
+  }
+
+  /// The least and the greatest x of the triangle's part between the heights `bottom` and `top`, or a least above the
+  /// greatest where it has no such part.
+  static std::pair<double, double> SpanBetween(const std::array<Vector2, 3>& corners, double bottom, double top) {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vector2& from = corners[i];
+      const Vector2& to = corners[(i + 1) % corners.size()];
+      const double rise = double{to.y} - from.y;
+      double start = 0;
+      double end = 1;
+      if (rise != 0) {
+        const double t1 = (bottom - from.y) / rise;
+        const double t2 = (top - from.y) / rise;
+        start = std::max(0.0, std::min(t1, t2));
+        end = std::min(1.0, std::max(t1, t2));
+      } else if (from.y < bottom || from.y > top) {
+        continue;
+      }
+      if (!(start <= end)) continue;
+      for (const double t : {start, end}) {
+        const double x = from.x + (double{to.x} - from.x) * t;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return {left, right};
+  }
+
+  const Ring& ring;
+  std::vector<bool> isReflex;
+  Vector2 low{std::numeric_limits<float>::max()};
+  Vector2 high{std::numeric_limits<float>::lowest()};
+  int side = 1;
+  double cellWidth = 0;
+  double cellHeight = 0;
+  std::vector<std::vector<int>> cells;
+};
 
 /// One copy of the path at each depth.
 std::vector<Vector3> Layers(std::span<const Vector2> path, std::initializer_list<float> depths) {
@@ -59,24 +195,33 @@ void Fill(Mesh& mesh, std::span<const Vector3> vertices, std::span<const int> tr
 }  // namespace
 
 std::vector<int> Triangulate(std::span<const Vector2> points) {
-  std::vector<int> remaining(points.size());
-  std::iota(remaining.begin(), remaining.end(), 0);
-  if (Math::PolygonMath::SignedArea(points) <= 0) std::ranges::reverse(remaining);
+  const int n = Count(points);
+  if (n < 3) return {};
+  std::vector<int> order(points.size());
+  std::iota(order.begin(), order.end(), 0);
+  if (Math::PolygonMath::SignedArea(points) <= 0) std::ranges::reverse(order);
+  Ring ring(points, std::move(order));
+  ReflexCorners reflex(ring, n);
 
+  // The ear at `v`, between `u` and `w`, is tried, and the next try starts after it: at `w` when it was cut off.
   std::vector<int> triangles;
-  const auto wrap = [&](int idx) { return idx < Count(remaining) ? idx : 0; };
+  int nLeft = n;
   int nMisses = 0;
-  for (int v = Count(remaining) - 1; Count(remaining) > 2;) {
-    if (nMisses == 2 * Count(remaining)) return triangles;
-    const int u = wrap(v);
-    v = wrap(u + 1);
-    const int w = wrap(v + 1);
-    if (Snip(points, u, v, w, remaining)) {
-      triangles.insert(triangles.end(), {remaining[u], remaining[v], remaining[w]});
-      remaining.erase(remaining.begin() + v);
+  for (int v = 0; nLeft > 2;) {
+    if (nMisses == 2 * nLeft) return triangles;
+    const int u = ring.Previous(v);
+    const int w = ring.Next(v);
+    if (ring.IsConvex(v) && !reflex.Block(v)) {
+      triangles.insert(triangles.end(), {ring.Index(u), ring.Index(v), ring.Index(w)});
+      ring.Remove(v);
+      reflex.Update(u);
+      reflex.Update(w);
+      --nLeft;
       nMisses = 0;
+      v = ring.Next(w);
     } else {
       ++nMisses;
+      v = w;
     }
   }
   std::ranges::reverse(triangles);

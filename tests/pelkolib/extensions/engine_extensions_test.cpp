@@ -160,7 +160,28 @@ TEST_F(Extensions, LinesAreSampledAlongEachSegmentOrAlongTheCurve) {
   EXPECT_THAT(line.positions[500000], at(50000, 0));
   EXPECT_THROW(PelSetPositionsFromPath(line, std::vector<Vector3>{{0, 0, 0}, {1.7e7f, 0, 0}}, 1),
                std::invalid_argument);
+  const auto refusal = [&](std::vector<Vector3> path, float step) -> std::string {
+    try {
+      PelSetPositionsFromPath(line, path, step);
+    } catch (const std::invalid_argument& error) {
+      return error.what();
+    }
+    return "none";
+  };
+  // Floats lie 1 apart below 2^24 and 2 apart above it: 2^24 steps of 1 fill a segment up to it, but steps of 1 do
+  // not reach beyond it. Likewise 0.1249 fits below 2^20, but not above, where floats lie 0.125 apart.
+  EXPECT_THAT(refusal({{0, 0, 0}, {0x1p24f, 0, 0}, {0x1p24f + 2, 0, 0}, {1e15f, 0, 0}}, 1),
+              testing::StartsWith("segment 2 "));
+  EXPECT_THAT(refusal({{0, 0, 0}, {0x1p20f, 0, 0}, {0x1p20f + 1, 0, 0}, {1e15f, 0, 0}}, 0.1249f),
+              testing::StartsWith("segment 2 "));
+  // Fewer than 2^24 steps, but finer than the floats 0.125 apart there; far from zero a short segment is no better.
+  EXPECT_THAT(refusal({{0, 0, 0}, {1677721.6f, 0, 0}}, 0.1f), testing::StartsWith("segment 1 "));
+  EXPECT_THAT(refusal({{1e7f, 0, 0}, {1e7f + 100, 0, 0}}, 0.5f), testing::StartsWith("segment 1 "));
   EXPECT_EQ(line.positions.size(), 1000001u);
+
+  // Summed, a hundred steps of 0.01 fall short of 1, and would add a point just before the end.
+  PelSetPositionsFromBezier(line, points, 0.01f);
+  EXPECT_EQ(line.positions.size(), 101u);
 }
 
 TEST(VectorExtensions, TellInfinityFromNotANumber) {

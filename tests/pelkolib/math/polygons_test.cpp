@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "pelkolib/math/polygon_math.h"
@@ -26,18 +28,123 @@ Polygon Reversed(const Polygon& polygon) { return {polygon.rbegin(), polygon.ren
 MATCHER(IsAt, "") { return Distance(std::get<0>(arg), std::get<1>(arg)) < 1e-4f; }
 auto IsOutline(const Polygon& expected) { return testing::Pointwise(IsAt(), expected); }
 
-/// Triangles that overlap or stray outside add up to too much, and missing ones to too little.
-testing::AssertionResult TilesItsArea(const Polygon& outline, float area, float tolerance = 1e-2f) {
-  const std::vector<int> indices = Triangulate(outline);
-  float sum = 0;
+/// Twice the signed area, in doubles, which hold the products of float differences exactly or nearly.
+double Turn(const Vector2& a, const Vector2& b, const Vector2& c) {
+  return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
+}
+
+double Area(const Polygon& polygon) {
+  double sum = 0;
+  for (std::size_t i = 2; i < polygon.size(); ++i) sum += Turn(polygon[0], polygon[i - 1], polygon[i]);
+  return sum / 2;
+}
+
+/// By the even-odd rule, in doubles.
+bool Contains(const Polygon& polygon, double x, double y) {
+  bool inside = false;
+  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const double xi = polygon[i].x, yi = polygon[i].y, xj = polygon[j].x, yj = polygon[j].y;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+bool Meet(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& d) {
+  const auto sign = [](double value) { return (value > 0) - (value < 0); };
+  const int abC = sign(Turn(a, b, c));
+  const int abD = sign(Turn(a, b, d));
+  const int cdA = sign(Turn(c, d, a));
+  const int cdB = sign(Turn(c, d, b));
+  if (abC * abD < 0 && cdA * cdB < 0) return true;
+  const auto within = [](const Vector2& from, const Vector2& to, const Vector2& p) {
+    return std::min(from.x, to.x) <= p.x && p.x <= std::max(from.x, to.x) && std::min(from.y, to.y) <= p.y &&
+           p.y <= std::max(from.y, to.y);
+  };
+  return (abC == 0 && within(a, b, c)) || (abD == 0 && within(a, b, d)) || (cdA == 0 && within(c, d, a)) ||
+         (cdB == 0 && within(c, d, b));
+}
+
+/// No edge meets another but its neighbours, at their shared ends.
+testing::AssertionResult IsSimple(const Polygon& outline) {
+  const std::size_t n = outline.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t j = i + 2; j < n - (i == 0 ? 1 : 0); ++j) {
+      if (Meet(outline[i], outline[(i + 1) % n], outline[j], outline[(j + 1) % n])) {
+        return testing::AssertionFailure() << "edges " << i << " and " << j << " of the outline meet";
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+struct Figure {
+  Polygon outline;
+  std::vector<Polygon> holes;
+};
+
+double DistanceToSegment(const Vector2& a, const Vector2& b, double x, double y) {
+  const double dx = double{b.x} - a.x;
+  const double dy = double{b.y} - a.y;
+  const double t = std::clamp(((x - a.x) * dx + (y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+  return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+/// Whether the point lies in the figure, or no further than `margin` from its edges.
+bool Covers(const Figure& figure, double x, double y, double margin) {
+  const bool inside = Contains(figure.outline, x, y) &&
+                      std::ranges::none_of(figure.holes, [&](const Polygon& hole) { return Contains(hole, x, y); });
+  if (inside || margin == 0) return inside;
+  const auto near = [&](const Polygon& polygon) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      if (DistanceToSegment(polygon[i], polygon[(i + 1) % polygon.size()], x, y) <= margin) return true;
+    }
+    return false;
+  };
+  return near(figure.outline) || std::ranges::any_of(figure.holes, near);
+}
+
+/// The triangles of `points` cover the figure once: none faces backward, none has its middle outside the outline or
+/// in a hole, by more than `margin`, and together they make `area` to a millionth.
+testing::AssertionResult Tiles(const Figure& figure, const Polygon& points, double area, double margin = 0) {
+  const std::vector<int> indices = Triangulate(points);
+  double sum = 0;
   for (std::size_t i = 0; i < indices.size(); i += 3) {
-    const float clockwiseArea =
-        -SignedArea(Polygon{outline[indices[i]], outline[indices[i + 1]], outline[indices[i + 2]]});
-    if (clockwiseArea < -1e-4f) return testing::AssertionFailure() << "a triangle faces backward";
+    const Vector2& a = points[indices[i]];
+    const Vector2& b = points[indices[i + 1]];
+    const Vector2& c = points[indices[i + 2]];
+    const double clockwiseArea = -Turn(a, b, c) / 2;
+    if (!(clockwiseArea > 0)) return testing::AssertionFailure() << "triangle " << i / 3 << " faces backward";
+    if (!Covers(figure, (double{a.x} + b.x + c.x) / 3, (double{a.y} + b.y + c.y) / 3, margin)) {
+      return testing::AssertionFailure() << "triangle " << i / 3 << " lies outside the figure";
+    }
     sum += clockwiseArea;
   }
-  if (std::abs(sum - area) <= tolerance) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "the triangles add up to " << sum << ", not " << area;
+  if (std::abs(sum - area) <= 1e-6 * std::abs(area)) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << indices.size() / 3 << " triangles add up to " << sum << ", not " << area;
+}
+
+testing::AssertionResult TilesItsArea(const Polygon& polygon) {
+  return Tiles({polygon, {}}, polygon, std::abs(Area(polygon)));
+}
+
+/// Cut in at `epsilon`, the figure is tiled but for its slits, each at most as long as the figure is wide. Slits of
+/// some width leave a simple outline; those of none, one that touches itself along them.
+testing::AssertionResult TilesWithItsHoles(const Figure& figure, float epsilon) {
+  std::vector<Polygon> holes = figure.holes;
+  const Polygon combined = CombineAll(figure.outline, holes, epsilon);
+  double area = Area(figure.outline);
+  for (const Polygon& hole : figure.holes) area += Area(hole);
+  if (epsilon == 0) return Tiles(figure, combined, area);
+  if (testing::AssertionResult simple = IsSimple(combined); !simple) return simple;
+
+  const auto [left, right] = std::ranges::minmax(figure.outline, {}, &Vector2::x);
+  const auto [bottom, top] = std::ranges::minmax(figure.outline, {}, &Vector2::y);
+  const double slits = 2.0 * epsilon * static_cast<double>(holes.size()) * (right.x - left.x + top.y - bottom.y);
+  if (!(Area(combined) <= area && Area(combined) >= area - slits)) {
+    return testing::AssertionFailure() << "the outline's area is " << Area(combined) << ", not about " << area;
+  }
+  // The copies of a slit's ends stand up to `epsilon` off the vertices they copy, inside or outside the figure.
+  return Tiles(figure, combined, Area(combined), epsilon);
 }
 
 /// Counter-clockwise and jagged. It is simple, because its corners go round the centre in order.
@@ -108,7 +215,7 @@ TEST(PolygonMath, TheSlitEndsAtAVertexInSight) {
   for (const auto& [what, outline, end] : cases) {
     const Polygon combined = Combine(outline, hole, 0);
     EXPECT_EQ(std::ranges::count(combined, end), 2) << what;
-    EXPECT_TRUE(TilesItsArea(combined, SignedArea(outline) - 1)) << what;
+    EXPECT_TRUE(TilesWithItsHoles({outline, {hole}}, 0)) << what;
   }
 }
 
@@ -119,16 +226,14 @@ TEST(PolygonMath, SlitsThatMeetAtOneVertexLeaveTheNextHoleAVertexInSight) {
   for (const Vector2& c : Polygon{{3.2f, -4.8f}, {4.1f, 3.7f}, {-1.3f, 5.1f}, {-1.1f, 0.2f}, {0.1f, -3.5f}}) {
     holes.push_back({c + Vector2(-0.5f, 0.5f), c + Vector2(0.5f, 0), c + Vector2(-0.5f, -0.5f)});
   }
-  const Polygon combined = CombineAll(outline, holes, 0.01f);
-  EXPECT_NEAR(SignedArea(combined), SignedArea(outline) - 2.5f, 1);
-  EXPECT_TRUE(TilesItsArea(combined, SignedArea(combined)));
+  EXPECT_TRUE(TilesWithItsHoles({outline, holes}, 0.01f));
 }
 
 TEST(PolygonMath, CombineAllSortsTheHolesFromRightToLeft) {
   std::vector<Polygon> holes;
   for (const float x : {3.0f, 7.0f, 5.0f}) holes.push_back(Shapes::Rect({x, 5}, {1, 1}));
   const std::vector expected{holes[1], holes[2], holes[0]};
-  EXPECT_TRUE(TilesItsArea(CombineAll(square, holes, 0), 97));
+  EXPECT_TRUE(Tiles({square, holes}, CombineAll(square, holes, 0), 97));
   EXPECT_EQ(holes, expected);
 }
 
@@ -154,7 +259,7 @@ TEST(Triangulator, RandomPolygonsAddUpToTheirArea) {
   for (int seed = 0; seed < 300; ++seed) {
     Random::Seed(seed);
     const Polygon star = RandomStar({}, 1, 10, Random::Range(3, 40));
-    ASSERT_TRUE(TilesItsArea(seed % 2 == 0 ? star : Reversed(star), SignedArea(star))) << seed;
+    ASSERT_TRUE(TilesItsArea(seed % 2 == 0 ? star : Reversed(star))) << seed;
   }
 }
 
@@ -170,27 +275,70 @@ TEST(Triangulator, RandomSkylinesAddUpToTheirArea) {
     }
     skyline.erase(std::unique(skyline.begin(), skyline.end()), skyline.end());
     std::rotate(skyline.begin(), skyline.begin() + Random::Range(0, 4), skyline.end());
-    ASSERT_TRUE(TilesItsArea(skyline, -SignedArea(skyline))) << seed;
+    ASSERT_TRUE(TilesItsArea(skyline)) << seed;
   }
 }
 
-TEST(Triangulator, RandomPolygonsWithHolesAddUpToTheirArea) {
-  for (int seed = 0; seed < 300; ++seed) {
-    Random::Seed(seed);
-    const Polygon star = RandomStar({}, 8, 20, Random::Range(10, 40));
-    float area = SignedArea(star);
-    std::vector<Polygon> holes;
-    for (int cell = 0; cell < 9; ++cell) {
-      if (Random::Value() < 0.4f) continue;
-      const Vector2 center = Vector2(cell % 3 - 1, cell / 3 - 1) * 3.0f;
-      holes.push_back(Reversed(RandomStar(center, 0.4f, 1.4f, Random::Range(3, 9))));
-      area += SignedArea(holes.back());
-    }
-    ASSERT_TRUE(TilesItsArea(CombineAll(star, holes, 0), area)) << seed;
-    const Polygon slit = CombineAll(star, holes, 0.001f);
-    ASSERT_NEAR(SignedArea(slit), area, 0.3f) << seed;
-    ASSERT_TRUE(TilesItsArea(slit, SignedArea(slit))) << seed;
+/// Holes in the cells of a three by three grid, apart from each other and from the outline.
+Figure RandomFigure(int seed, float scale) {
+  Random::Seed(seed);
+  Figure figure{RandomStar({}, 8, 20, Random::Range(10, 40)), {}};
+  for (int cell = 0; cell < 9; ++cell) {
+    if (Random::Value() < 0.4f) continue;
+    const Vector2 center = Vector2(cell % 3 - 1, cell / 3 - 1) * 3.0f;
+    figure.holes.push_back(Reversed(RandomStar(center, 0.4f, 1.4f, Random::Range(3, 9))));
   }
+  for (Vector2& point : figure.outline) point *= scale;
+  for (Polygon& hole : figure.holes) {
+    for (Vector2& point : hole) point *= scale;
+  }
+  return figure;
+}
+
+TEST(Triangulator, RandomFiguresWithHolesAreTiled) {
+  std::vector<int> seeds(300);
+  std::iota(seeds.begin(), seeds.end(), 0);
+  // Seeds further on whose figures were once not tiled.
+  seeds.insert(seeds.end(), {1466, 1607, 1647, 2012, 4260, 4264, 4362, 6403, 17668, 18658});
+  for (const float scale : {0.01f, 1.0f, 100.0f}) {
+    for (const int seed : seeds) {
+      const Figure figure = RandomFigure(seed, scale);
+      // A slit must stay narrower than the gaps, which shrink with the figure.
+      for (const float epsilon : {0.0f, 0.001f * std::min(scale, 1.0f)}) {
+        ASSERT_TRUE(TilesWithItsHoles(figure, epsilon))
+            << "seed " << seed << ", scale " << scale << ", epsilon " << epsilon;
+      }
+    }
+  }
+}
+
+TEST(Triangulator, SmallFiguresWithHolesAreTiled) {
+  struct Case {
+    const char* what;
+    Figure figure;
+    float epsilon;
+  };
+  const Case cases[] = {
+      {"a hole's corner just inside an ear",
+       {{{-7.51062679f, 4.0879817f}, {17.7375851f, -12.3090363f}, {6.21269798f, 12.0874863f}},
+        {{{7.00974083f, -1.03261065f}, {4.2875061f, -1.38148832f}, {4.58036423f, 0.667574465f}}}},
+       0},
+      {"a thin ear at coordinates of a thousand",
+       {{{-676.927612f, -1729.25171f}, {303.669678f, -1290.1936f}, {-1652.19507f, 1993.68542f}},
+        {{{-1089.07361f, 743.162598f}, {-1105.43286f, 600.716431f}, {-1168.2594f, 788.539124f}}}},
+       0},
+      {"a slit through the end of another",
+       {{{0, 0}, {13, 0}, {13, 18}}, {{{5, 3}, {5, 1}, {4, 1}}, {{7, 4}, {4, 4}, {4, 5}}, {{9, 4}, {9, 5}, {12, 4}}}},
+       0},
+      {"a slit as wide as the gap to a corner",
+       {{{-14.1844072f, -13.4955235f},
+         {7.88484859f, -16.2860603f},
+         {12.460516f, -17.5795803f},
+         {12.0393152f, -14.3179369f}},
+        {{{1.62584198f, -14.5155144f}, {1.22191942f, -14.6835947f}, {0.651670992f, -14.4239473f}}}},
+       0.001f},
+  };
+  for (const auto& [what, figure, epsilon] : cases) EXPECT_TRUE(TilesWithItsHoles(figure, epsilon)) << what;
 }
 
 TEST(Triangulator, MeshesFaceOutward) {
