@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+
 #include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
 
@@ -20,9 +22,11 @@ static_assert(sizeof(EntityData) <= 16, "four slots to a cache line");
 struct EntitySets {
   BitSet componentBitSet;
   BitSet tagBitSet;
+  bool queued = false;  ///< Changes to it wait in the world's queues, and so must the next ones.
 };
 
-/// The slot table, with the slots' sets apart. The slot freed last is handed out first.
+/// The slot table, with the slots' sets apart. The slot freed last is handed out first. A slot whose generation has
+/// reached the largest int is retired when it is freed, so that no handle to an earlier occupant ever reads alive.
 class EntityDataList {
  public:
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
@@ -42,7 +46,11 @@ class EntityDataList {
 
   void Free(int idx) {
     EntityData& slot = items[idx];
-    freeIndices.Add(idx);
+    if (slot.generationId == INT_MAX) [[unlikely]] {
+      ++retired;
+    } else {
+      freeIndices.Add(idx);
+    }
     slot = {~slot.generationId, -1, nullptr};
     sets[idx].componentBitSet.ClearAll();
     sets[idx].tagBitSet.ClearAll();
@@ -55,13 +63,14 @@ class EntityDataList {
 
   /// Slots ever handed out.
   int Count() const { return items.Count(); }
-  int NumberInUse() const { return items.Count() - freeIndices.Count(); }
+  int NumberInUse() const { return items.Count() - freeIndices.Count() - retired; }
 
  private:
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;
   DynamicArray<int> freeIndices;
+  int retired = 0;
 };
 
 }  // namespace Pelko::Ecs

@@ -99,9 +99,13 @@ class Model {
 
   static Shape WithBit(Shape shape, int bit, bool set) { return set ? shape | 1u << bit : shape & ~(1u << bit); }
 
+  /// While earlier changes to it wait, so must the next ones.
   bool IsLocked(int entity) const {
-    return entities[entity].placed &&
-           std::ranges::any_of(locks, [&](const auto& locked) { return locked.contains(entities[entity].shape); });
+    const bool inLockedShape = entities[entity].placed && std::ranges::any_of(locks, [&](const auto& locked) {
+                                 return locked.contains(entities[entity].shape);
+                               });
+    return inLockedShape || std::ranges::count(doomed, entity) > 0 ||
+           std::ranges::any_of(queue, [&](const Queued& change) { return change.entity == entity; });
   }
 
   void Reshape(int entity, Shape shape) {
@@ -122,6 +126,7 @@ class Model {
   }
 
   void ApplyQueues() {
+    std::vector<Queued> queue = std::exchange(this->queue, {});
     for (int entity : std::exchange(doomed, {})) Destroy(entity);
     std::erase_if(queue, [&](const Queued& change) { return !entities[change.entity].alive; });
 
@@ -134,7 +139,7 @@ class Model {
     }
     for (const Queued& change : queue) moves.push_back(change.entity);
     for (const int entity : moves) Reshape(entity, shapes[entity]);
-    for (const auto& [entity, bit, value] : std::exchange(queue, {})) {
+    for (const auto& [entity, bit, value] : queue) {
       if (value && bit < nComponents && shapes[entity] & ComponentBit(bit)) Store(entity, bit, *value, true);
     }
   }
