@@ -52,8 +52,7 @@ class EntityDataList {
       freeIndices.Add(idx);
     }
     slot = {~slot.generationId, -1, nullptr};
-    sets[idx].componentBitSet.ClearAll();
-    sets[idx].tagBitSet.ClearAll();
+    sets[idx] = blank;
   }
 
   EntityData& operator[](int i) { return items[i]; }

@@ -314,6 +314,7 @@ struct Busy final : System {
   void Update() override { onUpdate(); }
   std::function<void()> onUpdate;
 };
+template <int number>
 struct Idle final : System {};
 
 /// A misuse of the core, the error that it gives, and how many entities with archetypes are left.
@@ -348,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
         Misuse{"AddingASystemDuringAPhase",
                [](Reach&, SystemManager& manager) {
                  auto& busy = manager.AddSystem(std::make_unique<Busy>(), std::span<const int>());
-                 busy.onUpdate = [&] { manager.AddSystem(std::make_unique<Idle>(), std::span<const int>()); };
+                 manager.AddSystem(std::make_unique<Idle<1>>(), std::span<const int>());
+                 // The state's list, which the phase walks, would grow and move.
+                 busy.onUpdate = [&] { manager.AddSystem(std::make_unique<Idle<2>>(), std::span<const int>()); };
                  manager.Update();
                },
                "a system was added while the systems' phases ran", 1},
