@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <set>
 #include <unordered_map>
@@ -36,6 +37,10 @@ struct HookCall {
   int value;
   long long seen;
 };
+
+void PrintTo(const HookCall& call, std::ostream* os) {
+  *os << (call.isReset ? "reset " : "assign ") << call.component << " of " << call.value << ", seeing " << call.seen;
+}
 
 /// What a hook given a value does: the same in a world and in its model.
 struct HookAction {
