@@ -60,7 +60,10 @@ void ArchetypeMap::HandOutHooks(Archetype& archetype) const {
       pool.SetCustomReset(hook);
       archetype.hasResetHooks = true;
     }
-    if (const std::any& hook = customAssignMap.Get(id); hook.has_value()) pool.SetCustomAssign(hook);
+    if (const std::any& hook = customAssignMap.Get(id); hook.has_value()) {
+      pool.SetCustomAssign(hook);
+      archetype.hasAssignHooks = true;
+    }
   }
 }
 

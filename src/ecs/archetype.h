@@ -41,8 +41,9 @@ class Archetype {
   void Unlock() { --lockCounter; }
   bool IsLocked() const { return lockCounter > 0; }
 
-  /// Whether a value that leaves may run a hook.
+  // Whether a value that leaves, or one that is stored, may run a hook.
   bool HasResetHooks() const { return hasResetHooks; }
+  bool HasAssignHooks() const { return hasAssignHooks; }
 
   const BitSet componentBitSet;
   const BitSet tagBitSet;
@@ -56,6 +57,7 @@ class Archetype {
   std::vector<IComponentPool*> poolsById;
   int lockCounter = 0;
   bool hasResetHooks = false;
+  bool hasAssignHooks = false;
 };
 
 /// Owns a world's archetypes, and gives each new one the hooks that are registered at that moment.

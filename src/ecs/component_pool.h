@@ -94,8 +94,6 @@ class ComponentPool final : public IComponentPool {
     }
   }
 
-  bool HasCustomAssign() const { return static_cast<bool>(customAssign); }
-
   void RunReset(int idx) override {
     if (customReset) customReset((*this)[idx]);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 
 #include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
@@ -22,7 +23,6 @@ static_assert(sizeof(EntityData) <= 16, "four slots to a cache line");
 struct EntitySets {
   BitSet componentBitSet;
   BitSet tagBitSet;
-  bool queued = false;  ///< Changes to it wait in the world's queues, and so must the next ones.
 };
 
 /// The slot table, with the slots' sets apart. The slot freed last is handed out first. A slot whose generation has
@@ -30,12 +30,13 @@ struct EntitySets {
 class EntityDataList {
  public:
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
-      : items(initCapacity), sets(initCapacity), freeIndices(freeIndicesInitCapacity) {}
+      : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
   EntityData& Add(int& idx) {
     if (freeIndices.Count() == 0) {
       idx = items.Count();
       sets.Add() = blank;
+      marks.Add() = 0;
       return items.Add() = {};
     }
     idx = freeIndices.Pop();
@@ -53,12 +54,16 @@ class EntityDataList {
     }
     slot = {~slot.generationId, -1, nullptr};
     sets[idx] = blank;
+    marks[idx] = 0;
   }
 
   EntityData& operator[](int i) { return items[i]; }
   const EntityData& operator[](int i) const { return items[i]; }
   EntitySets& SetsOf(int i) { return sets[i]; }
   const EntitySets& SetsOf(int i) const { return sets[i]; }
+  /// What the world notes on a slot, 0 when it is handed out; kept apart, since it is written for many slots at once.
+  std::uint32_t& MarkOf(int i) { return marks[i]; }
+  std::uint32_t MarkOf(int i) const { return marks[i]; }
 
   /// Slots ever handed out.
   int Count() const { return items.Count(); }
@@ -68,6 +73,7 @@ class EntityDataList {
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;
+  DynamicArray<std::uint32_t> marks;
   DynamicArray<int> freeIndices;
   int retired = 0;
 };

@@ -59,7 +59,6 @@ World::World(int entityCapacity)
       delayedTagOperations(entityCapacity / 2),
       destroyedEntities(entityCapacity / 2),
       changedEntities(entityCapacity / 2),
-      queuedSlots(entityCapacity / 2),
       queuedValues(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {
   TypeManager::NoteWorldBuilt();
 }
@@ -91,7 +90,7 @@ void World::DestroyEntity(EntityId entityId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
-    MarkQueued(entityId.idx);
+    anyQueued = true;
     return destroyedEntities.Add({entityId});
   }
   DestroyNow(entityId);
@@ -177,7 +176,7 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
-    MarkQueued(entityId.idx);
+    anyQueued = true;
     return delayedTagOperations.Add({entityId, tagIdOrComplement});
   }
   BitSet& tags = entityDataList.SetsOf(entityId.idx).tagBitSet;
@@ -336,7 +335,7 @@ inline void World::RemoveRow(Archetype& archetype, int row) {
 // The queues
 
 void World::UnlockComponentOperation() {
-  if (queuedSlots.Count() == 0 || applyingQueues || activeLoops > 0) return;
+  if (!anyQueued || applyingQueues || activeLoops > 0) return;
   applyingQueues = true;
   try {
     ApplyQueues();
@@ -349,7 +348,28 @@ void World::UnlockComponentOperation() {
   RethrowHookFailure();
 }
 
+void World::CompleteSlowly() {
+  if (anyQueued && activeLoops == 0) UnlockComponentOperation();
+  RethrowHookFailure();
+}
+
+void World::MarkWaiting() {
+  const auto mark = [&](EntityId entityId) {
+    if (IsEntityAlive(entityId)) entityDataList.MarkOf(entityId.idx) = queueEpoch;
+  };
+  for (; markedDestructions < destroyedEntities.Count(); ++markedDestructions) {
+    mark(destroyedEntities[markedDestructions].entityId);
+  }
+  for (; markedComponentOperations < delayedComponentOperations.Count(); ++markedComponentOperations) {
+    mark(delayedComponentOperations[markedComponentOperations].entityId);
+  }
+  for (; markedTagOperations < delayedTagOperations.Count(); ++markedTagOperations) {
+    mark(delayedTagOperations[markedTagOperations].entityId);
+  }
+}
+
 void World::ApplyQueues() {
+  if (hooksSet) MarkWaiting();  // Hooks may reach entities whose changes wait, and which no lock holds now.
   // Hooks append to the queues; each round applies what the one before left behind it.
   int destructions = 0, componentOperations = 0, tagOperations = 0;
   for (int round = 0;
@@ -382,7 +402,7 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   changedEntities.Clear();
   for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
     if (!IsEntityAlive(delayedComponentOperations[i].entityId)) continue;
-    ResolveDisabling(firstComponentOperation, i);
+    if (delayedComponentOperations[i].componentValue < noValue) ResolveDisabling(firstComponentOperation, i);
     const ComponentOperation& operation = delayedComponentOperations[i];
     if (operation.componentValue == ComponentOperation::nothing) continue;
     BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
@@ -400,19 +420,23 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
     changedEntities.Add(operation.entityId);
   }
 
-  // A hook of one move may destroy an entity whose own move is still to come, which then stays dead.
-  for (int i = 0; i < changedEntities.Count(); ++i) {
-    if (IsEntityAlive(changedEntities[i])) MoveToOwnSets(changedEntities[i]);
-  }
+  // Each is alive: a hook of one move that destroys an entity whose own move is still to come is queued, as it is
+  // marked.
+  for (int i = 0; i < changedEntities.Count(); ++i) MoveToOwnSets(changedEntities[i]);
 
   for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
     const auto [entityId, valueRow, componentId] = delayedComponentOperations[i];
     if (valueRow < 0 || !IsEntityAlive(entityId)) continue;
     Archetype* const archetype = entityDataList[entityId.idx].archetype;
-    if (IComponentPool* pool = archetype ? archetype->GetComponentPool(componentId) : nullptr) {
+    IComponentPool* const pool = archetype ? archetype->GetComponentPool(componentId) : nullptr;
+    if (!pool) continue;
+    const int row = entityDataList[entityId.idx].archetypeIdx;
+    if (archetype->HasAssignHooks()) {
       const HookGuard guard(*this, *archetype, nullptr);
       handledEntity = entityId;
-      pool->SetNewComponentFrom(entityDataList[entityId.idx].archetypeIdx, *queuedValues[componentId], valueRow);
+      pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
+    } else {
+      pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
     }
   }
 }
@@ -462,8 +486,12 @@ void World::EmptyQueues() {
   delayedTagOperations.Clear();
   destroyedEntities.Clear();
   changedEntities.Clear();
-  for (const int idx : queuedSlots) entityDataList.SetsOf(idx).queued = false;
-  queuedSlots.Clear();
+  anyQueued = false;
+  markedDestructions = markedComponentOperations = markedTagOperations = 0;
+  if (++queueEpoch == 0) [[unlikely]] {  // Marks of an earlier round of the counter must not read as current.
+    for (int idx = 0; idx < entityDataList.Count(); ++idx) entityDataList.MarkOf(idx) = 0;
+    queueEpoch = 1;
+  }
   applyingQueues = false;
 }
 

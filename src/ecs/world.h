@@ -48,19 +48,8 @@ class World final : public platform::Object {
     CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) {
       static_cast<ComponentPool<T>&>(QueueAddition(entityId, componentId)).Append(std::move(componentValue));
-    } else if (HasComponent<T>(entityId)) {
-      GetComponent<T>(entityId) = std::move(componentValue);
     } else {
-      auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, componentId));
-      const EntityData& slot = entityDataList[entityId.idx];
-      if (pool.HasCustomAssign()) [[unlikely]] {
-        const HookGuard guard(*this, *slot.archetype, nullptr);
-        handledEntity = entityId;
-        pool.Assign(slot.archetypeIdx, std::move(componentValue));
-      } else {
-        pool[slot.archetypeIdx] = std::move(componentValue);
-      }
-      Complete();
+      AddNow(entityId, std::move(componentValue));
     }
   }
 
@@ -145,6 +134,7 @@ class World final : public platform::Object {
   template <ComponentType T>
   void SetCustomReset(typename ComponentPool<T>::CustomReset customReset) {
     using Hook = typename ComponentPool<T>::CustomReset;
+    hooksSet |= static_cast<bool>(customReset);
     archetypeMap.customResetMap.Set(ComponentId<T>::Get()) =
         customReset ? Hook([this, hook = std::move(customReset)](T& component) {
           RunHook(ComponentId<T>::Get(), "reset", [&] { hook(component); });
@@ -154,6 +144,7 @@ class World final : public platform::Object {
   template <ComponentType T>
   void SetCustomAssign(typename ComponentPool<T>::CustomAssign customAssign) {
     using Hook = typename ComponentPool<T>::CustomAssign;
+    hooksSet |= static_cast<bool>(customAssign);
     archetypeMap.customAssignMap.Set(ComponentId<T>::Get()) =
         customAssign ? Hook([this, hook = std::move(customAssign)](T& component, const T& value) {
           RunHook(ComponentId<T>::Get(), "assign", [&] { hook(component, value); });
@@ -168,7 +159,11 @@ class World final : public platform::Object {
   // An iteration over the world begins and ends; the end of the last one applies the queues.
   void BeginLoop() { ++activeLoops; }
   void EndLoop() {
-    if (--activeLoops == 0) UnlockComponentOperation();
+    if (--activeLoops == 0) {
+      UnlockComponentOperation();
+    } else if (anyQueued) {
+      MarkWaiting();
+    }
   }
   /// Frees what worlds that ended during their own iterations left; for when no iteration runs.
   static void DropEndedWorlds();
@@ -212,6 +207,7 @@ class World final : public platform::Object {
       first.Unlock();
       if (second) second->Unlock();
       --world.activeLoops;
+      if (world.anyQueued) world.MarkWaiting();
     }
     HookGuard(const HookGuard&) = delete;
     HookGuard& operator=(const HookGuard&) = delete;
@@ -221,6 +217,25 @@ class World final : public platform::Object {
     Archetype& first;
     Archetype* second;
   };
+
+  /// Out of line, so that queuing, as in a loop, stays small enough to be inlined there.
+  template <ComponentType T>
+  [[gnu::noinline]] void AddNow(EntityId entityId, T&& componentValue) {
+    if (HasComponent<T>(entityId)) {
+      GetComponent<T>(entityId) = std::move(componentValue);
+      return;
+    }
+    auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, ComponentId<T>::Get()));
+    const EntityData& slot = entityDataList[entityId.idx];
+    if (slot.archetype->HasAssignHooks()) [[unlikely]] {
+      const HookGuard guard(*this, *slot.archetype, nullptr);
+      handledEntity = entityId;
+      pool.Assign(slot.archetypeIdx, std::move(componentValue));
+    } else {
+      pool[slot.archetypeIdx] = std::move(componentValue);
+    }
+    Complete();
+  }
 
   template <class Call>
   void RunHook(int componentId, const char* kind, const Call& call) {
@@ -257,25 +272,22 @@ class World final : public platform::Object {
   /// Whether a change must be queued.
   bool IsLocked(EntityId entityId) const {
     const Archetype* archetype = entityDataList[entityId.idx].archetype;
-    return (archetype && archetype->IsLocked()) ||
-           (queuedSlots.Count() > 0 && entityDataList.SetsOf(entityId.idx).queued);
-  }
-  void MarkQueued(int idx) {
-    if (bool& queued = entityDataList.SetsOf(idx).queued; !queued) {
-      queued = true;
-      queuedSlots.Add() = idx;
-    }
+    return (archetype && archetype->IsLocked()) || (anyQueued && entityDataList.MarkOf(entityId.idx) == queueEpoch);
   }
   void Queue(ComponentOperation operation) {
-    MarkQueued(operation.entityId.idx);
+    anyQueued = true;
     delayedComponentOperations.Add(operation);
   }
+  /// Marks the entities of what was queued since the last call, so that their next changes wait too. An entity needs
+  /// its mark only once its archetype may be unlocked while its changes wait: after a loop or a change whose hooks ran
+  /// ends inside another, and while the queues apply.
+  void MarkWaiting();
   /// The end of a change: what its hooks queued is applied, unless an iteration runs, and then their failure thrown.
   void Complete() {
-    if (queuedSlots.Count() > 0 && activeLoops == 0) [[unlikely]]
-      UnlockComponentOperation();
-    RethrowHookFailure();
+    if ((anyQueued && activeLoops == 0) || hookFailure) [[unlikely]]
+      CompleteSlowly();
   }
+  void CompleteSlowly();
 
   /// The values queued for the component.
   IComponentPool& QueuedValues(int componentId);
@@ -309,10 +321,14 @@ class World final : public platform::Object {
   DynamicArray<TagOperation> delayedTagOperations;
   DynamicArray<DestroyOperation> destroyedEntities;
   DynamicArray<EntityId> changedEntities;
-  DynamicArray<int> queuedSlots;                              ///< The slots marked queued.
   std::vector<std::unique_ptr<IComponentPool>> queuedValues;  // By component id, so that queuing boxes nothing.
   std::map<int, std::map<int, std::any>> disabledComponents;  // By slot, then by component id.
   bool applyingQueues = false;
+  bool anyQueued = false;
+  bool hooksSet = false;  ///< Whether any code of the world's users may run while the queues apply.
+  // How far MarkWaiting has come in each queue.
+  int markedDestructions = 0, markedComponentOperations = 0, markedTagOperations = 0;
+  std::uint32_t queueEpoch = 1;  ///< The mark of slots whose changes wait; the next one when the queues are empty.
   /// The iterations over this world that have not ended, each change whose hooks run counting as one.
   int activeLoops = 0;
   /// The entity whose value the next hook is given; set before each hook, since hooks change other entities.
