@@ -6,8 +6,6 @@
 namespace Pelko::Ecs {
 namespace {
 
-constexpr int noValue = -1;
-
 /// How often the queues may be applied anew for what hooks queued while they applied.
 constexpr int mostRounds = 1000;
 
@@ -164,7 +162,7 @@ IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
 void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
-  if (IsLocked(entityId)) return Queue({entityId, noValue, componentId});
+  if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::removal, componentId});
   BitSet& components = entityDataList.SetsOf(entityId.idx).componentBitSet;
   if (!components.IsBitSet(componentId)) return;
   components.ClearBit(componentId);
@@ -402,11 +400,12 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   changedEntities.Clear();
   for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
     if (!IsEntityAlive(delayedComponentOperations[i].entityId)) continue;
-    if (delayedComponentOperations[i].componentValue < noValue) ResolveDisabling(firstComponentOperation, i);
+    if (delayedComponentOperations[i].componentValue < ComponentOperation::removal)
+      ResolveDisabling(firstComponentOperation, i);
     const ComponentOperation& operation = delayedComponentOperations[i];
     if (operation.componentValue == ComponentOperation::nothing) continue;
     BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
-    if (operation.componentValue == noValue) {
+    if (operation.componentValue == ComponentOperation::removal) {
       components.ClearBit(operation.componentId);
     } else {
       components.SetBit(operation.componentId);
@@ -466,15 +465,15 @@ void World::ResolveDisabling(int firstOperationIdx, int operationIdx) {
         earlier.componentValue == ComponentOperation::nothing) {
       continue;
     }
-    if (earlier.componentValue == noValue) return;  // Absent by then.
+    if (earlier.componentValue == ComponentOperation::removal) return;  // Absent by then.
     disabledComponents[entityId.idx][componentId] = queuedValues[componentId]->Get(earlier.componentValue);
-    operation.componentValue = noValue;
+    operation.componentValue = ComponentOperation::removal;
     return;
   }
   const EntityData& slot = entityDataList[entityId.idx];
   if (IComponentPool* pool = slot.archetype ? slot.archetype->GetComponentPool(componentId) : nullptr) {
     disabledComponents[entityId.idx][componentId] = pool->Get(slot.archetypeIdx);
-    operation.componentValue = noValue;
+    operation.componentValue = ComponentOperation::removal;
   }
 }
 
