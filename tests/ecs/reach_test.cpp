@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 
 #include "ecs/iterator.h"
 #include "ecs/system.h"
@@ -59,6 +60,8 @@ struct Neighbourly {
   Visits expectedWithA;
   Visits expectedWithAB;
 };
+
+void PrintTo(const Neighbourly& param, std::ostream* os) { *os << param.name; }
 
 class HooksReachingNeighbours : public Reach, public testing::WithParamInterface<Neighbourly> {
  protected:
@@ -250,7 +253,7 @@ TEST_F(Reach, EachWorldAppliesItsQueueWhenItsLastLoopEnds) {
 TEST_F(Reach, ADeadEntitysQueuedChangesAreDropped) {
   Entity doomed;
   world.SetCustomReset<B>([&](B&) { doomed.Destroy(); });
-  doomed = Spawn<A>(1);
+  doomed = Spawn<A, C>(1);  // In an archetype that the killer's move leaves alone.
   const Entity killer = Spawn<A, B>(2);
   withA.ForEach([&] {
     killer.RemoveComponent<B>();  // Its move comes first, and its hook destroys the doomed one.
@@ -324,6 +327,8 @@ struct Misuse {
   std::string error;
   int entitiesLeft;
 };
+
+void PrintTo(const Misuse& param, std::ostream* os) { *os << param.name; }
 
 class Misuses : public Reach, public testing::WithParamInterface<Misuse> {
  protected:
