@@ -29,9 +29,21 @@ ArchetypeMap::ArchetypeMap()
     : customResetMap({}, ComponentIdManager::NumberOfComponents()),
       customAssignMap({}, ComponentIdManager::NumberOfComponents()) {}
 
-Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& created) {
+std::size_t ArchetypeMap::BucketOf(const BitSet& componentBitSet, const BitSet& tagBitSet) const {
   const std::uint32_t hash = CombineHashes(CombineHashes(0, BitSet::Hash(componentBitSet)), BitSet::Hash(tagBitSet));
-  std::unique_ptr<Node>* link = &buckets[hash % buckets.size()];
+  return hash % buckets.size();
+}
+
+Archetype* ArchetypeMap::FindIn(const std::unique_ptr<Node>& bucket, const BitSet& componentBitSet,
+                                const BitSet& tagBitSet) {
+  for (Node* node = bucket.get(); node; node = node->next.get()) {
+    if (node->archetype.HasSets(componentBitSet, tagBitSet)) return &node->archetype;
+  }
+  return nullptr;
+}
+
+Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& created) {
+  std::unique_ptr<Node>* link = &buckets[BucketOf(componentBitSet, tagBitSet)];
   while (*link && !(*link)->archetype.HasSets(componentBitSet, tagBitSet)) link = &(*link)->next;
   if (!*link) {
     link->reset(new Node{Archetype(componentBitSet, tagBitSet)});
@@ -44,8 +56,14 @@ Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSe
 void ArchetypeMap::HandOutHooks(Archetype& archetype) const {
   for (const int id : archetype.componentIds) {
     IComponentPool& pool = *archetype.GetComponentPool(id);
-    if (const std::any& hook = customResetMap.Get(id); hook.has_value()) pool.SetCustomReset(hook);
-    if (const std::any& hook = customAssignMap.Get(id); hook.has_value()) pool.SetCustomAssign(hook);
+    if (const std::any& hook = customResetMap.Get(id); hook.has_value()) {
+      pool.SetCustomReset(hook);
+      archetype.hasResetHooks = true;
+    }
+    if (const std::any& hook = customAssignMap.Get(id); hook.has_value()) {
+      pool.SetCustomAssign(hook);
+      archetype.hasAssignHooks = true;
+    }
   }
 }
 

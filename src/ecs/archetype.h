@@ -41,6 +41,10 @@ class Archetype {
   void Unlock() { --lockCounter; }
   bool IsLocked() const { return lockCounter > 0; }
 
+  // Whether a value that leaves, or one that is stored, may run a hook.
+  bool HasResetHooks() const { return hasResetHooks; }
+  bool HasAssignHooks() const { return hasAssignHooks; }
+
   const BitSet componentBitSet;
   const BitSet tagBitSet;
   DynamicArray<Entity> entities{32};
@@ -48,8 +52,12 @@ class Archetype {
   std::vector<std::unique_ptr<IComponentPool>> componentPools;
 
  private:
+  friend class ArchetypeMap;
+
   std::vector<IComponentPool*> poolsById;
   int lockCounter = 0;
+  bool hasResetHooks = false;
+  bool hasAssignHooks = false;
 };
 
 /// Owns a world's archetypes, and gives each new one the hooks that are registered at that moment.
@@ -65,6 +73,12 @@ class ArchetypeMap {
     return *cachedArchetype;
   }
 
+  /// Whether `archetype` is one of this map's.
+  bool Holds(const Archetype& archetype) const {
+    const std::unique_ptr<Node>& bucket = buckets[BucketOf(archetype.componentBitSet, archetype.tagBitSet)];
+    return FindIn(bucket, archetype.componentBitSet, archetype.tagBitSet) == &archetype;
+  }
+
   // By component id.
   UniqueIdDic<std::any> customResetMap;
   UniqueIdDic<std::any> customAssignMap;
@@ -75,6 +89,8 @@ class ArchetypeMap {
     std::unique_ptr<Node> next;
   };
 
+  std::size_t BucketOf(const BitSet& componentBitSet, const BitSet& tagBitSet) const;
+  static Archetype* FindIn(const std::unique_ptr<Node>& bucket, const BitSet& componentBitSet, const BitSet& tagBitSet);
   Archetype& FindOrCreate(const BitSet& componentBitSet, const BitSet& tagBitSet, bool& created);
   void HandOutHooks(Archetype& archetype) const;
 

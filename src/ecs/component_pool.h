@@ -18,9 +18,10 @@ class IComponentPool {
  public:
   virtual ~IComponentPool() = default;
 
-  /// The last row fills the gap. The first is for a value that went to another pool; the second runs the reset hook.
+  /// Runs the reset hook, when there is one, on a row that is about to leave; the row stays.
+  virtual void RunReset(int idx) = 0;
+  /// The last row fills the gap; no hook runs.
   virtual void SwapAndRemoveComponentMoved(int idx) = 0;
-  virtual void SwapAndRemove(int idx) = 0;
   virtual void AddComponent() = 0;
   virtual std::any Get(int idx) = 0;
   virtual void Set(int idx, const std::any& value) = 0;
@@ -93,13 +94,10 @@ class ComponentPool final : public IComponentPool {
     }
   }
 
-  void SwapAndRemoveComponentMoved(int idx) override { Fill((*this)[idx]); }
-
-  void SwapAndRemove(int idx) override {
-    T& leaving = (*this)[idx];
-    if (customReset) customReset(leaving);
-    Fill(leaving);
+  void RunReset(int idx) override {
+    if (customReset) customReset((*this)[idx]);
   }
+  void SwapAndRemoveComponentMoved(int idx) override { Fill((*this)[idx]); }
 
   void AddComponent() override { Append(T()); }
   std::any Get(int idx) override { return (*this)[idx]; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
+
 #include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
 
@@ -22,16 +25,18 @@ struct EntitySets {
   BitSet tagBitSet;
 };
 
-/// The slot table, with the slots' sets apart. The slot freed last is handed out first.
+/// The slot table, with the slots' sets apart. The slot freed last is handed out first. A slot whose generation has
+/// reached the largest int is retired when it is freed, so that no handle to an earlier occupant ever reads alive.
 class EntityDataList {
  public:
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
-      : items(initCapacity), sets(initCapacity), freeIndices(freeIndicesInitCapacity) {}
+      : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
   EntityData& Add(int& idx) {
     if (freeIndices.Count() == 0) {
       idx = items.Count();
       sets.Add() = blank;
+      marks.Add() = 0;
       return items.Add() = {};
     }
     idx = freeIndices.Pop();
@@ -42,26 +47,35 @@ class EntityDataList {
 
   void Free(int idx) {
     EntityData& slot = items[idx];
-    freeIndices.Add(idx);
+    if (slot.generationId == INT_MAX) [[unlikely]] {
+      ++retired;
+    } else {
+      freeIndices.Add(idx);
+    }
     slot = {~slot.generationId, -1, nullptr};
-    sets[idx].componentBitSet.ClearAll();
-    sets[idx].tagBitSet.ClearAll();
+    sets[idx] = blank;
+    marks[idx] = 0;
   }
 
   EntityData& operator[](int i) { return items[i]; }
   const EntityData& operator[](int i) const { return items[i]; }
   EntitySets& SetsOf(int i) { return sets[i]; }
   const EntitySets& SetsOf(int i) const { return sets[i]; }
+  /// What the world notes on a slot, 0 when it is handed out; kept apart, since it is written for many slots at once.
+  std::uint32_t& MarkOf(int i) { return marks[i]; }
+  std::uint32_t MarkOf(int i) const { return marks[i]; }
 
   /// Slots ever handed out.
   int Count() const { return items.Count(); }
-  int NumberInUse() const { return items.Count() - freeIndices.Count(); }
+  int NumberInUse() const { return items.Count() - freeIndices.Count() - retired; }
 
  private:
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;
+  DynamicArray<std::uint32_t> marks;
   DynamicArray<int> freeIndices;
+  int retired = 0;
 };
 
 }  // namespace Pelko::Ecs

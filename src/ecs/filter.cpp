@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::size_t NumberOfEntitiesBufferSize = 512;
 
-/// How many iterations are under way, over all filters of the process.
+/// How many iterations are under way, over all filters and worlds of the process: the depth of the next snapshot.
 std::size_t lockCounter = 0;
 
 /// A snapshot's storage for each depth. The arrays stay in place when the list of them grows.
@@ -57,6 +57,7 @@ FilterBase::Snapshot FilterBase::Lock() const {
   }
 
   ++lockCounter;
+  world->BeginLoop();
   for (std::size_t a = 0; a < archetypes.size(); ++a) {
     archetypes[a]->Lock();
     counts[a] = archetypes[a]->entities.Count();
@@ -65,8 +66,14 @@ FilterBase::Snapshot FilterBase::Lock() const {
 }
 
 void FilterBase::Unlock(Snapshot snapshot) const {
+  --lockCounter;
+  if (!world) [[unlikely]] {
+    if (lockCounter == 0) World::DropEndedWorlds();
+    throw std::logic_error(ToString() + ": its world ended during an iteration over it");
+  }
   for (std::size_t a = 0; a < snapshot.size(); ++a) query->archetypes[a]->Unlock();
-  if (--lockCounter == 0) world->UnlockComponentOperation();
+  if (lockCounter == 0) World::DropEndedWorlds();
+  world->EndLoop();
 }
 
 }  // namespace Pelko::Ecs

@@ -12,7 +12,8 @@ namespace Pelko::Ecs {
 /// What all filters have, whatever components they hand out.
 ///
 /// An iteration locks its archetypes and visits the entities that were in them at that moment, each once. Structural
-/// changes to those wait until the outermost iteration ends, however it ends. Iterations nest freely.
+/// changes to those wait until the last iteration over their world ends, however it ends. Iterations nest freely, also
+/// across worlds.
 class FilterBase {
  public:
   int NumberOfEntities() const { return query->NumberOfEntities(); }

@@ -9,12 +9,17 @@
 namespace Pelko::Ecs {
 namespace {
 
-template <class Systems, class Phase>
-void RunActive(const Systems& systems, const Phase& phase) {
-  for (const auto& system : systems) {
-    if (system->active) std::invoke(phase, *system);
-  }
-}
+/// Counts the phases that run, however they end.
+class Running {
+ public:
+  explicit Running(int& phases) : phases(phases) { ++phases; }
+  ~Running() { --phases; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+
+ private:
+  int& phases;
+};
 
 }  // namespace
 
@@ -25,6 +30,7 @@ void SystemManager::Register(std::unique_ptr<System> system, platform::Instance 
   static constexpr std::array firstStateOnly{0};
   if (states.empty()) states = firstStateOnly;
   if (!system) throw std::invalid_argument("an empty system was added");
+  if (runningPhases > 0) throw std::logic_error("a system was added while the systems' phases ran");
   if (std::ranges::min(states) < 0) throw std::out_of_range("a system was added to a negative state");
 
   System& added = *system;
@@ -53,6 +59,14 @@ void SystemManager::HandleInjections() {
   for (const auto& system : systems) system->Wire(wiring);
 }
 
+template <class Systems, class Phase>
+void SystemManager::RunActive(const Systems& systems, const Phase& phase) {
+  const Running running(runningPhases);
+  for (const auto& system : systems) {
+    if (system->active) std::invoke(phase, *system);
+  }
+}
+
 std::span<System* const> SystemManager::CurrentGroup() const {
   if (state < 0 || state >= std::ssize(stateSystemGroups)) return {};
   return stateSystemGroups[state];
@@ -78,6 +92,7 @@ void SystemManager::Update() {
 void SystemManager::LateUpdate() { RunActive(CurrentGroup(), &System::LateUpdate); }
 
 void SystemManager::OnDestroy() {
+  const Running running(runningPhases);
   for (const auto& system : systems) system->OnDestroy();
 }
 

@@ -26,7 +26,8 @@ class SystemManager final : public platform::Object {
   explicit SystemManager(World& world);
   ~SystemManager() override;
 
-  /// No states stands for state 0 alone. A second system of one class, or a negative state, throws.
+  /// No states stands for state 0 alone. A second system of one class, a negative state, or a call from inside a
+  /// phase throws.
   template <class T>
   T& AddSystem(std::unique_ptr<T> system, std::span<const int> states) {
     T* added = system.get();
@@ -92,7 +93,10 @@ class SystemManager final : public platform::Object {
   void Register(std::unique_ptr<System> system, platform::Instance self, std::span<const int> states);
   void AddInjection(Injection injection);
   std::span<System* const> CurrentGroup() const;
+  template <class Systems, class Phase>
+  void RunActive(const Systems& systems, const Phase& phase);
 
+  int runningPhases = 0;  ///< The phases under way: their lists of systems must stay as they are.
   int newState = 0;
   int state = 0;
   std::vector<Injection> injections;

@@ -6,7 +6,19 @@
 namespace Pelko::Ecs {
 namespace {
 
-constexpr int noValue = -1;
+/// How often the queues may be applied anew for what hooks queued while they applied.
+constexpr int mostRounds = 1000;
+
+/// What a world that ended during one of its own iterations leaves for those iterations to walk through.
+struct EndedWorld {
+  ArchetypeMap archetypeMap;
+  std::vector<std::shared_ptr<Query>> queries;
+};
+std::vector<std::unique_ptr<EndedWorld>> endedWorlds;
+
+void ForgetArchetypes(const std::vector<std::shared_ptr<Query>>& queries) {
+  for (const auto& query : queries) query->archetypes.clear();  // A filter may outlive its world.
+}
 
 void ApplyTagChange(BitSet& tags, int tagIdOrComplement) {
   if (tagIdOrComplement >= 0) {
@@ -51,8 +63,17 @@ World::World(int entityCapacity)
 
 World::~World() {
   Retire();
-  for (const auto& query : queries) query->archetypes.clear();  // A filter may outlive its world.
+  if (activeLoops > 0) {
+    endedWorlds.push_back(std::make_unique<EndedWorld>(EndedWorld{std::move(archetypeMap), std::move(queries)}));
+  } else {
+    ForgetArchetypes(queries);
+  }
   TypeManager::NoteWorldEnded();
+}
+
+void World::DropEndedWorlds() {
+  for (const auto& ended : endedWorlds) ForgetArchetypes(ended->queries);
+  endedWorlds.clear();
 }
 
 // Entities
@@ -64,20 +85,22 @@ Entity World::NewEntity() {
 }
 
 void World::DestroyEntity(EntityId entityId) {
-  if (!IsEntityAlive(entityId)) return;
+  if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
-  if (IsLocked(entityId)) return destroyedEntities.Add({entityId});
+  if (IsLocked(entityId)) {
+    anyQueued = true;
+    return destroyedEntities.Add({entityId});
+  }
   DestroyNow(entityId);
-  RethrowHookFailure();
+  Complete();
 }
 
 void World::DestroyNow(EntityId entityId) {
-  handledEntity = entityId;
-  if (const EntityData& slot = entityDataList[entityId.idx]; slot.archetype) {
-    Archetype& archetype = *slot.archetype;
-    const int row = slot.archetypeIdx;
-    for (const auto& pool : archetype.componentPools) pool->SwapAndRemove(row);
-    RemoveRow(archetype, row);
+  if (Archetype* const archetype = entityDataList[entityId.idx].archetype) {
+    if (archetype->HasResetHooks()) RunResets(entityId, *archetype, nullptr);
+    const int row = entityDataList[entityId.idx].archetypeIdx;
+    for (const auto& pool : archetype->componentPools) pool->SwapAndRemoveComponentMoved(row);
+    RemoveRow(*archetype, row);
   }
   if (!disabledComponents.empty()) disabledComponents.erase(entityId.idx);
   entityDataList.Free(entityId.idx);
@@ -105,6 +128,11 @@ void World::ThrowIfHookHandles(EntityId entityId) {
   }
 }
 
+void World::ThrowNeverHandedOut(EntityId entityId) const {
+  throw std::out_of_range(
+      fmt::format("entity {},{} was never handed out by this world", entityId.idx, entityId.generationId));
+}
+
 void World::ThrowMissingComponent(EntityId entity, int componentId) {
   throw std::logic_error(fmt::format("{} {} {}", Entity(*this, entity.idx, entity.generationId).ToString(),
                                      IsEntityAlive(entity) ? "has no" : "is dead, and with it its",
@@ -113,11 +141,16 @@ void World::ThrowMissingComponent(EntityId entity, int componentId) {
 
 // Structural changes
 
-IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
+IComponentPool& World::QueuedValues(int componentId) {
   std::unique_ptr<IComponentPool>& values = queuedValues.at(componentId);
   if (!values) values = ComponentIdManager::GetComponentPoolType(componentId)();
-  delayedComponentOperations.Add({entityId, values->NumberOfComponents(), componentId});
   return *values;
+}
+
+IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
+  IComponentPool& values = QueuedValues(componentId);
+  Queue({entityId, values.NumberOfComponents(), componentId});
+  return values;
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
@@ -127,20 +160,23 @@ IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
 }
 
 void World::RemoveComponent(EntityId entityId, int componentId) {
-  if (!IsEntityAlive(entityId)) return;
+  if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
-  if (IsLocked(entityId)) return delayedComponentOperations.Add({entityId, noValue, componentId});
+  if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::removal, componentId});
   BitSet& components = entityDataList.SetsOf(entityId.idx).componentBitSet;
   if (!components.IsBitSet(componentId)) return;
   components.ClearBit(componentId);
   MoveToOwnSets(entityId);
-  RethrowHookFailure();
+  Complete();
 }
 
 void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
-  if (!IsEntityAlive(entityId)) return;
+  if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
-  if (IsLocked(entityId)) return delayedTagOperations.Add({entityId, tagIdOrComplement});
+  if (IsLocked(entityId)) {
+    anyQueued = true;
+    return delayedTagOperations.Add({entityId, tagIdOrComplement});
+  }
   BitSet& tags = entityDataList.SetsOf(entityId.idx).tagBitSet;
   const BitSet before = tags;
   ApplyTagChange(tags, tagIdOrComplement);
@@ -150,7 +186,7 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
 void World::RemoveComponents(EntityId entityId, std::span<const Type> componentTypes) {
   std::vector<int> ids;
   for (const Type type : componentTypes) ids.push_back(ComponentIdManager::GetComponentId(type));
-  if (!IsEntityAlive(entityId)) return;
+  if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
     for (const int id : ids) RemoveComponent(entityId, id);
@@ -158,7 +194,7 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
   }
   for (const int id : ids) entityDataList.SetsOf(entityId.idx).componentBitSet.ClearBit(id);
   MoveToOwnSets(entityId);
-  RethrowHookFailure();
+  Complete();
 }
 
 void World::RemoveTags(EntityId entityId, std::span<const Type> tagTypes) {
@@ -177,7 +213,7 @@ void World::AddTags(EntityId id, std::span<const Type> tagTypes) {
 
 void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componentValues,
                                  std::span<const int> componentIds, std::span<const int> tagIds) {
-  if (!IsEntityAlive(id)) return;
+  if (!IsChangeable(id)) return;
   CheckNoHookHandles(id);
   CheckValues(componentValues, componentIds);
   const EntitySets& sets = entityDataList.SetsOf(id.idx);
@@ -199,7 +235,8 @@ void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componen
 
 void World::AddComponents(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds,
                           Archetype& archetype) {
-  if (!IsEntityAlive(id) || IsLocked(id)) return AddComponentsAndTags(id, componentValues, componentIds, {});
+  if (!archetypeMap.Holds(archetype)) throw std::invalid_argument("the archetype belongs to another world");
+  if (!IsChangeable(id) || IsLocked(id)) return AddComponentsAndTags(id, componentValues, componentIds, {});
   CheckNoHookHandles(id);
   CheckValues(componentValues, componentIds);
   for (const int componentId : componentIds) {
@@ -210,13 +247,19 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
-  entityDataList.SetsOf(id.idx) = {archetype.componentBitSet, archetype.tagBitSet};
+  EntitySets& sets = entityDataList.SetsOf(id.idx);
+  sets.componentBitSet = archetype.componentBitSet;
+  sets.tagBitSet = archetype.tagBitSet;
   ChangeArchetype(id, archetype);
-  for (std::size_t i = 0; i < componentValues.size(); ++i) {
-    const EntityData& slot = entityDataList[id.idx];
-    slot.archetype->GetComponentPool(componentIds[i])->SetNewComponent(slot.archetypeIdx, componentValues[i]);
+  if (!componentValues.empty()) {
+    const HookGuard guard(*this, archetype, nullptr);
+    for (std::size_t i = 0; i < componentValues.size(); ++i) {
+      handledEntity = id;
+      archetype.GetComponentPool(componentIds[i])
+          ->SetNewComponent(entityDataList[id.idx].archetypeIdx, componentValues[i]);
+    }
   }
-  RethrowHookFailure();
+  Complete();
 }
 
 // Moves
@@ -243,9 +286,9 @@ void World::MoveToOwnSets(EntityId entityId) {
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   Archetype* const oldArchetype = entityDataList[entityId.idx].archetype;
-  const int oldRow = entityDataList[entityId.idx].archetypeIdx;
-  handledEntity = entityId;
   if (oldArchetype == &newArchetype) return;
+  if (oldArchetype && oldArchetype->HasResetHooks()) RunResets(entityId, *oldArchetype, &newArchetype);
+  const int oldRow = entityDataList[entityId.idx].archetypeIdx;
 
   // Both lists of ids ascend, so one walk tells the components that are new, kept and dropped.
   auto newId = newArchetype.componentIds.begin();
@@ -259,7 +302,7 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
         (*oldPool++)->MoveRowTo(oldRow, **newPool++);
         ++newId;
       } else {
-        (*oldPool++)->SwapAndRemove(oldRow);
+        (*oldPool++)->SwapAndRemoveComponentMoved(oldRow);
       }
     }
     RemoveRow(*oldArchetype, oldRow);
@@ -272,6 +315,15 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   newArchetype.entities.Add() = Entity(*this, entityId.idx, entityId.generationId);
 }
 
+void World::RunResets(EntityId entityId, Archetype& leaving, Archetype* staying) {
+  const HookGuard guard(*this, leaving, staying);
+  for (std::size_t i = 0; i < leaving.componentIds.size(); ++i) {
+    if (staying && staying->GetComponentPool(leaving.componentIds[i])) continue;
+    handledEntity = entityId;
+    leaving.componentPools[i]->RunReset(entityDataList[entityId.idx].archetypeIdx);  // Locked, the row stays.
+  }
+}
+
 inline void World::RemoveRow(Archetype& archetype, int row) {
   const Entity last = archetype.entities.Pop();
   archetype.entities[row] = last;
@@ -281,61 +333,164 @@ inline void World::RemoveRow(Archetype& archetype, int row) {
 // The queues
 
 void World::UnlockComponentOperation() {
-  const bool idle = destroyedEntities.Count() + delayedComponentOperations.Count() + delayedTagOperations.Count() == 0;
-  if (idle || applyingQueues) return;  // A hook may iterate a filter, whose end leads back here.
+  if (!anyQueued || applyingQueues || activeLoops > 0) return;
   applyingQueues = true;
   try {
     ApplyQueues();
   } catch (...) {
     EmptyQueues();
+    hookFailure = nullptr;  // What is thrown now supersedes it.
     throw;
   }
   EmptyQueues();
   RethrowHookFailure();
 }
 
+void World::CompleteSlowly() {
+  if (anyQueued && activeLoops == 0) UnlockComponentOperation();
+  RethrowHookFailure();
+}
+
+void World::MarkWaiting() {
+  const auto mark = [&](EntityId entityId) {
+    if (IsEntityAlive(entityId)) entityDataList.MarkOf(entityId.idx) = queueEpoch;
+  };
+  for (; markedDestructions < destroyedEntities.Count(); ++markedDestructions) {
+    mark(destroyedEntities[markedDestructions].entityId);
+  }
+  for (; markedComponentOperations < delayedComponentOperations.Count(); ++markedComponentOperations) {
+    mark(delayedComponentOperations[markedComponentOperations].entityId);
+  }
+  for (; markedTagOperations < delayedTagOperations.Count(); ++markedTagOperations) {
+    mark(delayedTagOperations[markedTagOperations].entityId);
+  }
+}
+
 void World::ApplyQueues() {
-  for (int i = 0; i < destroyedEntities.Count(); ++i) {
-    if (IsEntityAlive(destroyedEntities[i].entityId)) DestroyNow(destroyedEntities[i].entityId);
+  if (hooksSet) MarkWaiting();  // Hooks may reach entities whose changes wait, and which no lock holds now.
+  // Hooks append to the queues; each round applies what the one before left behind it.
+  int destructions = 0, componentOperations = 0, tagOperations = 0;
+  for (int round = 0;
+       destructions < destroyedEntities.Count() || componentOperations < delayedComponentOperations.Count() ||
+       tagOperations < delayedTagOperations.Count();
+       ++round) {
+    if (round == mostRounds) {
+      throw std::runtime_error(fmt::format("hooks went on queueing changes for {} rounds", mostRounds));
+    }
+    const int destructionsEnd = destroyedEntities.Count();
+    const int componentOperationsEnd = delayedComponentOperations.Count();
+    const int tagOperationsEnd = delayedTagOperations.Count();
+    ApplyRound(destructions, componentOperations, tagOperations);
+    destructions = destructionsEnd;
+    componentOperations = componentOperationsEnd;
+    tagOperations = tagOperationsEnd;
+  }
+}
+
+void World::ApplyRound(int firstDestruction, int firstComponentOperation, int firstTagOperation) {
+  // Hooks may append to every queue but `changedEntities`, so the ends are taken now and entries are copied.
+  const int destructionsEnd = destroyedEntities.Count();
+  const int componentOperationsEnd = delayedComponentOperations.Count();
+  const int tagOperationsEnd = delayedTagOperations.Count();
+  for (int i = firstDestruction; i < destructionsEnd; ++i) {
+    const EntityId entityId = destroyedEntities[i].entityId;
+    if (IsEntityAlive(entityId)) DestroyNow(entityId);
   }
 
-  for (const ComponentOperation& operation : delayedComponentOperations) {
-    if (!IsEntityAlive(operation.entityId)) continue;
+  changedEntities.Clear();
+  for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
+    if (!IsEntityAlive(delayedComponentOperations[i].entityId)) continue;
+    if (delayedComponentOperations[i].componentValue < ComponentOperation::removal)
+      ResolveDisabling(firstComponentOperation, i);
+    const ComponentOperation& operation = delayedComponentOperations[i];
+    if (operation.componentValue == ComponentOperation::nothing) continue;
     BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
-    if (operation.componentValue == noValue) {
+    if (operation.componentValue == ComponentOperation::removal) {
       components.ClearBit(operation.componentId);
     } else {
       components.SetBit(operation.componentId);
     }
     changedEntities.Add(operation.entityId);
   }
-  for (const TagOperation& operation : delayedTagOperations) {
+  for (int i = firstTagOperation; i < tagOperationsEnd; ++i) {
+    const TagOperation& operation = delayedTagOperations[i];
     if (!IsEntityAlive(operation.entityId)) continue;
     ApplyTagChange(entityDataList.SetsOf(operation.entityId.idx).tagBitSet, operation.tagId);
     changedEntities.Add(operation.entityId);
   }
 
-  for (const EntityId entityId : changedEntities) MoveToOwnSets(entityId);
+  // Each is alive: a hook of one move that destroys an entity whose own move is still to come is queued, as it is
+  // marked.
+  for (int i = 0; i < changedEntities.Count(); ++i) MoveToOwnSets(changedEntities[i]);
 
-  for (int i = 0; i < delayedComponentOperations.Count(); ++i) {
+  for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
     const auto [entityId, valueRow, componentId] = delayedComponentOperations[i];
-    if (valueRow == noValue || !IsEntityAlive(entityId)) continue;
-    const EntityData& slot = entityDataList[entityId.idx];
-    handledEntity = entityId;
-    if (IComponentPool* pool = slot.archetype->GetComponentPool(componentId)) {
-      pool->SetNewComponentFrom(slot.archetypeIdx, *queuedValues[componentId], valueRow);
+    if (valueRow < 0 || !IsEntityAlive(entityId)) continue;
+    Archetype* const archetype = entityDataList[entityId.idx].archetype;
+    IComponentPool* const pool = archetype ? archetype->GetComponentPool(componentId) : nullptr;
+    if (!pool) continue;
+    const int row = entityDataList[entityId.idx].archetypeIdx;
+    if (archetype->HasAssignHooks()) {
+      const HookGuard guard(*this, *archetype, nullptr);
+      handledEntity = entityId;
+      pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
+    } else {
+      pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
     }
   }
 }
 
+void World::ResolveDisabling(int firstOperationIdx, int operationIdx) {
+  ComponentOperation& operation = delayedComponentOperations[operationIdx];
+  const auto [entityId, kind, componentId] = operation;
+  if (kind == ComponentOperation::enabling) {
+    const auto aside = disabledComponents.find(entityId.idx);
+    if (aside == disabledComponents.end() || !aside->second.contains(componentId)) {
+      operation.componentValue = ComponentOperation::nothing;
+      return;
+    }
+    IComponentPool& values = QueuedValues(componentId);
+    operation.componentValue = values.NumberOfComponents();
+    values.AddComponent();
+    values.Set(operation.componentValue, aside->second.extract(componentId).mapped());
+    return;
+  }
+  if (kind != ComponentOperation::disabling) return;
+
+  // The value to put aside: that of the latest queued addition of the component, or else that of its row.
+  operation.componentValue = ComponentOperation::nothing;
+  for (int i = operationIdx - 1; i >= firstOperationIdx; --i) {
+    const ComponentOperation& earlier = delayedComponentOperations[i];
+    if (earlier.entityId != entityId || earlier.componentId != componentId ||
+        earlier.componentValue == ComponentOperation::nothing) {
+      continue;
+    }
+    if (earlier.componentValue == ComponentOperation::removal) return;  // Absent by then.
+    disabledComponents[entityId.idx][componentId] = queuedValues[componentId]->Get(earlier.componentValue);
+    operation.componentValue = ComponentOperation::removal;
+    return;
+  }
+  const EntityData& slot = entityDataList[entityId.idx];
+  if (IComponentPool* pool = slot.archetype ? slot.archetype->GetComponentPool(componentId) : nullptr) {
+    disabledComponents[entityId.idx][componentId] = pool->Get(slot.archetypeIdx);
+    operation.componentValue = ComponentOperation::removal;
+  }
+}
+
 void World::EmptyQueues() {
-  for (const ComponentOperation& operation : delayedComponentOperations) {
-    if (operation.componentValue == 0) queuedValues[operation.componentId]->RemoveAll();
+  for (const auto& values : queuedValues) {
+    if (values && values->NumberOfComponents() > 0) values->RemoveAll();
   }
   delayedComponentOperations.Clear();
   delayedTagOperations.Clear();
   destroyedEntities.Clear();
   changedEntities.Clear();
+  anyQueued = false;
+  markedDestructions = markedComponentOperations = markedTagOperations = 0;
+  if (++queueEpoch == 0) [[unlikely]] {  // Marks of an earlier round of the counter must not read as current.
+    for (int idx = 0; idx < entityDataList.Count(); ++idx) entityDataList.MarkOf(idx) = 0;
+    queueEpoch = 1;
+  }
   applyingQueues = false;
 }
 

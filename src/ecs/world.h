@@ -14,14 +14,20 @@ namespace Pelko::Ecs {
 /// Owns a level's entities and their components. Dropping it runs no hook.
 ///
 /// A structural change (adding or removing a component or tag, destroying) is complete when the call returns, unless
-/// the entity's archetype is being iterated. Then it is queued, and the entity reads as before until the outermost
-/// iteration ends. A change to a dead entity does nothing.
+/// the entity's archetype is being iterated, or earlier changes to the entity are still queued. Then it is queued, and
+/// the entity reads as before until the last iteration over this world ends. The changes to one entity take effect in
+/// the order in which they were made. A change to a dead entity does nothing; one to a slot that this world never
+/// handed out throws.
 ///
-/// A reset or assign hook must not change the structure of the entity whose value it is given: that throws. A hook
-/// that throws does not stop the change that ran it; the change completes, and then the first exception is rethrown.
+/// A reset hook runs while its entity is still whole; an assign hook once the value's row is in place. A hook may read
+/// and change any entity but its own: changing its own throws. What it changes in the archetypes of the change at work
+/// waits, and is applied before that change returns, or when the last iteration over the world ends. A hook that
+/// throws does not stop the change that ran it; the change completes, and then the first exception is rethrown.
 class World final : public platform::Object {
  public:
   explicit World(int entityCapacity);
+  /// Ending it during one of its own iterations is refused: the iteration fails as it ends, and its memory stays
+  /// until then.
   ~World() override;
 
   /// Filters see it from its first component or tag on.
@@ -38,16 +44,12 @@ class World final : public platform::Object {
   template <ComponentType T>
   void AddComponent(EntityId entityId, T componentValue) {
     const int componentId = ComponentId<T>::Get();
-    if (!IsEntityAlive(entityId)) return;
+    if (!IsChangeable(entityId)) return;
     CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) {
       static_cast<ComponentPool<T>&>(QueueAddition(entityId, componentId)).Append(std::move(componentValue));
-    } else if (HasComponent<T>(entityId)) {
-      GetComponent<T>(entityId) = std::move(componentValue);
     } else {
-      auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, componentId));
-      pool.Assign(entityDataList[entityId.idx].archetypeIdx, std::move(componentValue));
-      RethrowHookFailure();
+      AddNow(entityId, std::move(componentValue));
     }
   }
 
@@ -66,9 +68,12 @@ class World final : public platform::Object {
     return (*pool)[slot.archetypeIdx];
   }
 
+  /// Reads the archetype, as GetComponent does, so that the two agree also while a change is under way.
   template <ComponentType T>
   bool HasComponent(EntityId entity) const {
-    return entityDataList.SetsOf(entity.idx).componentBitSet.IsBitSet(ComponentId<T>::Get()) && IsEntityAlive(entity);
+    const EntityData& slot = entityDataList[entity.idx];
+    return slot.generationId == entity.generationId && slot.archetype &&
+           slot.archetype->componentBitSet.IsBitSet(ComponentId<T>::Get());
   }
 
   template <TagType T>
@@ -81,21 +86,28 @@ class World final : public platform::Object {
   }
   template <TagType T>
   bool HasTag(EntityId entity) const {
-    return entityDataList.SetsOf(entity.idx).tagBitSet.IsBitSet(TagId<T>::Get()) && IsEntityAlive(entity);
+    const EntityData& slot = entityDataList[entity.idx];
+    return slot.generationId == entity.generationId && slot.archetype &&
+           slot.archetype->tagBitSet.IsBitSet(TagId<T>::Get());
   }
 
-  /// Puts a copy of the value aside and removes the component, hooks and all; enabling adds the copy back.
+  /// Puts a copy of the value aside and removes the component, hooks and all; enabling adds the copy back. Queued,
+  /// the copy is taken when the queue reaches it, so it holds the last value written before then.
   template <ComponentType T>
   void DisableComponent(EntityId entityId) {
-    if (!HasComponent<T>(entityId)) return;
+    if (!IsChangeable(entityId)) return;
     CheckNoHookHandles(entityId);
+    if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::disabling, ComponentId<T>::Get()});
+    if (!HasComponent<T>(entityId)) return;
     disabledComponents[entityId.idx][ComponentId<T>::Get()] = GetComponent<T>(entityId);
     RemoveComponent<T>(entityId);
   }
   template <ComponentType T>
   void EnableComponent(EntityId entityId) {
-    if (!HasDisabledComponent<T>(entityId)) return;
+    if (!IsChangeable(entityId)) return;
     CheckNoHookHandles(entityId);
+    if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::enabling, ComponentId<T>::Get()});
+    if (!HasDisabledComponent<T>(entityId)) return;
     AddComponent(entityId, std::any_cast<T>(disabledComponents[entityId.idx].extract(ComponentId<T>::Get()).mapped()));
   }
   template <ComponentType T>
@@ -122,6 +134,7 @@ class World final : public platform::Object {
   template <ComponentType T>
   void SetCustomReset(typename ComponentPool<T>::CustomReset customReset) {
     using Hook = typename ComponentPool<T>::CustomReset;
+    hooksSet |= static_cast<bool>(customReset);
     archetypeMap.customResetMap.Set(ComponentId<T>::Get()) =
         customReset ? Hook([this, hook = std::move(customReset)](T& component) {
           RunHook(ComponentId<T>::Get(), "reset", [&] { hook(component); });
@@ -131,6 +144,7 @@ class World final : public platform::Object {
   template <ComponentType T>
   void SetCustomAssign(typename ComponentPool<T>::CustomAssign customAssign) {
     using Hook = typename ComponentPool<T>::CustomAssign;
+    hooksSet |= static_cast<bool>(customAssign);
     archetypeMap.customAssignMap.Set(ComponentId<T>::Get()) =
         customAssign ? Hook([this, hook = std::move(customAssign)](T& component, const T& value) {
           RunHook(ComponentId<T>::Get(), "assign", [&] { hook(component, value); });
@@ -138,17 +152,31 @@ class World final : public platform::Object {
                      : Hook();
   }
 
-  /// Applies the queues: destructions, then each entity's one move to its final sets, then the new values.
-  /// For use when no iteration runs.
+  /// Applies the queues: destructions, then each entity's one move to its final sets, then the new values; and again
+  /// for what hooks queued meanwhile, until nothing is left. Does nothing while an iteration over the world runs.
   void UnlockComponentOperation();
+
+  // An iteration over the world begins and ends; the end of the last one applies the queues.
+  void BeginLoop() { ++activeLoops; }
+  void EndLoop() {
+    if (--activeLoops == 0) {
+      UnlockComponentOperation();
+    } else if (anyQueued) {
+      MarkWaiting();
+    }
+  }
+  /// Frees what worlds that ended during their own iterations left; for when no iteration runs.
+  static void DropEndedWorlds();
 
   /// Each new archetype is offered to these, in order.
   std::vector<std::shared_ptr<Query>> queries;
 
  private:
   struct ComponentOperation {
+    static constexpr int removal = -1, disabling = -2, enabling = -3, nothing = -4;
+
     EntityId entityId;
-    int componentValue = 0;  // Its row in `queuedValues`; -1 for a removal.
+    int componentValue = 0;  // Its row in `queuedValues`, or one of the kinds above.
     int componentId = 0;
   };
   struct TagOperation {
@@ -166,6 +194,49 @@ class World final : public platform::Object {
     const RunningHook* outer;
   };
 
+  /// While hooks run: the archetypes of the change at work stay as they are, and what the hooks change in them waits.
+  class HookGuard {
+   public:
+    HookGuard(World& world, Archetype& first, Archetype* second)
+        : world(world), first(first), second(second == &first ? nullptr : second) {
+      ++world.activeLoops;
+      first.Lock();
+      if (this->second) this->second->Lock();
+    }
+    ~HookGuard() {
+      first.Unlock();
+      if (second) second->Unlock();
+      --world.activeLoops;
+      if (world.anyQueued) world.MarkWaiting();
+    }
+    HookGuard(const HookGuard&) = delete;
+    HookGuard& operator=(const HookGuard&) = delete;
+
+   private:
+    World& world;
+    Archetype& first;
+    Archetype* second;
+  };
+
+  /// Out of line, so that queuing, as in a loop, stays small enough to be inlined there.
+  template <ComponentType T>
+  [[gnu::noinline]] void AddNow(EntityId entityId, T&& componentValue) {
+    if (HasComponent<T>(entityId)) {
+      GetComponent<T>(entityId) = std::move(componentValue);
+      return;
+    }
+    auto& pool = static_cast<ComponentPool<T>&>(MoveToGain(entityId, ComponentId<T>::Get()));
+    const EntityData& slot = entityDataList[entityId.idx];
+    if (slot.archetype->HasAssignHooks()) [[unlikely]] {
+      const HookGuard guard(*this, *slot.archetype, nullptr);
+      handledEntity = entityId;
+      pool.Assign(slot.archetypeIdx, std::move(componentValue));
+    } else {
+      pool[slot.archetypeIdx] = std::move(componentValue);
+    }
+    Complete();
+  }
+
   template <class Call>
   void RunHook(int componentId, const char* kind, const Call& call) {
     const RunningHook hook{handledEntity, componentId, kind, runningHooks};
@@ -176,7 +247,6 @@ class World final : public platform::Object {
       if (!hookFailure) hookFailure = std::current_exception();
     }
     runningHooks = hook.outer;
-    handledEntity = hook.entity;  // The hook may have changed other entities meanwhile.
   }
   /// Throws when a running hook handles a value of the entity.
   void CheckNoHookHandles(EntityId entityId) {
@@ -190,11 +260,37 @@ class World final : public platform::Object {
       std::rethrow_exception(std::exchange(hookFailure, nullptr));
   }
 
+  /// False for a dead entity; throws for a slot never handed out, whose generation 0 reads alive.
+  bool IsChangeable(EntityId entityId) const {
+    if (!IsEntityAlive(entityId)) return false;
+    if (entityId.idx >= entityDataList.Count()) [[unlikely]]
+      ThrowNeverHandedOut(entityId);
+    return true;
+  }
+  [[noreturn]] void ThrowNeverHandedOut(EntityId entityId) const;
+
+  /// Whether a change must be queued.
   bool IsLocked(EntityId entityId) const {
     const Archetype* archetype = entityDataList[entityId.idx].archetype;
-    return archetype && archetype->IsLocked();
+    return (archetype && archetype->IsLocked()) || (anyQueued && entityDataList.MarkOf(entityId.idx) == queueEpoch);
   }
+  void Queue(ComponentOperation operation) {
+    anyQueued = true;
+    delayedComponentOperations.Add(operation);
+  }
+  /// Marks the entities of what was queued since the last call, so that their next changes wait too. An entity needs
+  /// its mark only once its archetype may be unlocked while its changes wait: after a loop or a change whose hooks ran
+  /// ends inside another, and while the queues apply.
+  void MarkWaiting();
+  /// The end of a change: what its hooks queued is applied, unless an iteration runs, and then their failure thrown.
+  void Complete() {
+    if ((anyQueued && activeLoops == 0) || hookFailure) [[unlikely]]
+      CompleteSlowly();
+  }
+  void CompleteSlowly();
 
+  /// The values queued for the component.
+  IComponentPool& QueuedValues(int componentId);
   /// Returns the pool to append the value to.
   IComponentPool& QueueAddition(EntityId entityId, int componentId);
   /// Returns the pool in which the entity now has a row to fill.
@@ -206,10 +302,16 @@ class World final : public platform::Object {
   void MoveToOwnSets(EntityId entityId);
   /// The slot's sets are already those of `newArchetype`.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+  /// The reset hooks of the entity's values that `staying` lacks, in ascending id order, before any row moves.
+  void RunResets(EntityId entityId, Archetype& leaving, Archetype* staying);
   void RemoveRow(Archetype& archetype, int row);
   void DestroyNow(EntityId entityId);
   void UpdateQueries(Archetype& newArchetype);
   void ApplyQueues();
+  /// One round: the operations from the given positions of the queues on.
+  void ApplyRound(int firstDestruction, int firstComponentOperation, int firstTagOperation);
+  /// Turns a queued disabling or enabling into the removal or addition that it amounts to at this point.
+  void ResolveDisabling(int firstOperationIdx, int operationIdx);
   void EmptyQueues();
   [[noreturn]] void ThrowMissingComponent(EntityId entity, int componentId);
 
@@ -222,7 +324,15 @@ class World final : public platform::Object {
   std::vector<std::unique_ptr<IComponentPool>> queuedValues;  // By component id, so that queuing boxes nothing.
   std::map<int, std::map<int, std::any>> disabledComponents;  // By slot, then by component id.
   bool applyingQueues = false;
-  EntityId handledEntity;  ///< The entity whose values the hooks that run next are given.
+  bool anyQueued = false;
+  bool hooksSet = false;  ///< Whether any code of the world's users may run while the queues apply.
+  // How far MarkWaiting has come in each queue.
+  int markedDestructions = 0, markedComponentOperations = 0, markedTagOperations = 0;
+  std::uint32_t queueEpoch = 1;  ///< The mark of slots whose changes wait; the next one when the queues are empty.
+  /// The iterations over this world that have not ended, each change whose hooks run counting as one.
+  int activeLoops = 0;
+  /// The entity whose value the next hook is given; set before each hook, since hooks change other entities.
+  EntityId handledEntity;
   const RunningHook* runningHooks = nullptr;
   std::exception_ptr hookFailure;  ///< The first exception of a hook, until its change is complete.
 };

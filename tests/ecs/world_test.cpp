@@ -1,3 +1,4 @@
+#include <climits>
 #include <optional>
 
 #include "ecs/world_fixture.h"
@@ -24,6 +25,24 @@ TEST_F(Entities, TheSlotFreedLastIsReusedFirstWithTheNextGeneration) {
   EXPECT_EQ(world.NewEntity().id, (EntityId{3, 1}));
   EXPECT_EQ(world.NewEntity().id, (EntityId{6, 0}));
   EXPECT_EQ(Entity(world, 3, 1).GetHashCode(), (3 * 397) ^ 1);
+}
+
+TEST(EntitySlots, ASlotAtTheLastGenerationIsRetiredWhenFreed) {
+  SetTestTypes();
+  EntityDataList slots(4, 1);
+  int idx = -1;
+  for (int i = 0; i < 2; ++i) slots.Add(idx);
+  slots[0].generationId = INT_MAX;
+  slots.Free(0);
+  slots.Free(1);
+  EXPECT_EQ(slots.NumberInUse(), 0);
+  EXPECT_EQ(slots.Add(idx).generationId, 1);
+  EXPECT_EQ(idx, 1);
+  EXPECT_EQ(slots.Add(idx).generationId, 0);
+  EXPECT_EQ(idx, 2);
+  EXPECT_NE(slots[0].generationId, INT_MAX);  // A handle of the last generation reads dead.
+  EXPECT_LT(slots[0].generationId, 0);
+  EXPECT_EQ(slots.NumberInUse(), 2);
 }
 
 TEST_F(Entities, ADeadHandleNeverReachesItsSlotsNewOccupant) {
@@ -229,12 +248,17 @@ TEST_P(MisbehavingHooks, FailOnceTheChangeIsCompleteAndLeaveTheWorldSound) {
   const bool destroyed = trigger == Misbehaviour::destroy || trigger == Misbehaviour::destroyQueued;
   EXPECT_EQ(own.IsAlive(), !destroyed);
   ExpectConsistent(destroyed ? 1 : 2);
-  EXPECT_EQ(bystander.GetComponent<A>().value + bystander.GetComponent<B>().value, 2);
-  EXPECT_EQ(bystander.HasComponent<C>() ? bystander.GetComponent<C>().value : 1, 1);
+  EXPECT_EQ(bystander.GetComponent<A>().value, 1);
+  EXPECT_EQ(bystander.GetComponent<B>().value, 1);
+  ASSERT_EQ(bystander.HasComponent<C>(), trigger == Misbehaviour::addCQueued);
+  if (bystander.HasComponent<C>()) {
+    EXPECT_EQ(bystander.GetComponent<C>().value, 1);
+  }
   EXPECT_EQ(own.HasComponent<A>() && own.HasComponent<B>() && own.HasComponent<C>(), !destroyed);
 
   const Entity next = Spawn<A, B, C>(5);
-  EXPECT_EQ(next.GetComponent<A>().value + next.GetComponent<C>().value, 10);
+  EXPECT_EQ(next.GetComponent<A>().value, 5);
+  EXPECT_EQ(next.GetComponent<C>().value, 5);
   ExpectConsistent(destroyed ? 2 : 3);
 }
 
