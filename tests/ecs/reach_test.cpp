@@ -17,21 +17,7 @@ using Visits = std::vector<std::pair<int, int>>;  ///< Slot and value of A.
 
 class Reach : public WorldFixture {
  protected:
-  /// Every entity that a filter visits is alive and where its slot says, and every pool has a row for each.
-  void ExpectSound(int entitiesWithArchetype) {
-    int visited = 0;
-    for (Archetype* archetype : everything.query->archetypes) {
-      for (const auto& pool : archetype->componentPools) {
-        ASSERT_EQ(pool->NumberOfComponents(), archetype->entities.Count()) << archetype->ToString();
-      }
-      for (const Entity& entity : archetype->entities) {
-        ++visited;
-        ASSERT_TRUE(entity.IsAlive());
-        ASSERT_EQ(entity.GetArchetype(), archetype);
-      }
-    }
-    EXPECT_EQ(visited, entitiesWithArchetype);
-  }
+  void ExpectSound(int entitiesWithArchetype) { WorldFixture::ExpectSound(everything, entitiesWithArchetype); }
 
   Visits VisitsOf(const Filter<A>& filter) {
     Visits visits;

@@ -65,6 +65,23 @@ class WorldFixture : public testing::Test {
 
   std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
 
+  /// Every entity that `everything` visits is alive and where its slot says, every pool has a row for each, and there
+  /// are `visitedEntities` of them.
+  static void ExpectSound(const Filter<>& everything, int visitedEntities) {
+    int visited = 0;
+    for (Archetype* archetype : everything.query->archetypes) {
+      for (const auto& pool : archetype->componentPools) {
+        ASSERT_EQ(pool->NumberOfComponents(), archetype->entities.Count()) << archetype->ToString();
+      }
+      for (const Entity& entity : archetype->entities) {
+        ++visited;
+        ASSERT_TRUE(entity.IsAlive());
+        ASSERT_EQ(entity.GetArchetype(), archetype);
+      }
+    }
+    EXPECT_EQ(visited, visitedEntities);
+  }
+
   World world{(SetTestTypes(), 64)};
 
  private:

@@ -205,20 +205,9 @@ class MisbehavingHooks : public WorldFixture, public testing::WithParamInterface
     bystander = Spawn<A, B>(1);
   }
 
-  /// Every entity that a filter visits is alive and where its slot says, and every pool has a row for each.
+  /// The world is sound, and holds `entities`, each visited by a filter.
   void ExpectConsistent(int entities) {
-    int visited = 0;
-    for (Archetype* archetype : everything.query->archetypes) {
-      for (const auto& pool : archetype->componentPools) {
-        ASSERT_EQ(pool->NumberOfComponents(), archetype->entities.Count()) << archetype->ToString();
-      }
-      for (const Entity& entity : archetype->entities) {
-        ++visited;
-        ASSERT_TRUE(entity.IsAlive());
-        ASSERT_EQ(entity.GetArchetype(), archetype);
-      }
-    }
-    EXPECT_EQ(visited, entities);
+    ExpectSound(everything, entities);
     EXPECT_EQ(world.GetNumberOfEntities(), entities);
   }
 
