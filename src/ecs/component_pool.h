@@ -59,9 +59,10 @@ struct PoolPages {
 
   /// A load waits for an earlier store whose address agrees with its own in the lowest 12 bits, as if it read what
   /// that store writes, and a loop over two pools whose rows lie within a few lines of each other from a 4 KiB
-  /// boundary waits often. So every page of a pool starts `Stagger` bytes past a boundary: (17 n + 4 i) mod 64 cache
-  /// lines for pool i of archetype n. Up to 16 pools of one archetype lie at least 4 lines from each other, and the
-  /// pools of consecutive archetypes, between which rows move, never on one line.
+  /// boundary waits often. So row r of a pool lies where it would in a plain array that starts `Stagger` bytes past a
+  /// boundary, (17 n + 4 i) mod 64 cache lines for pool i of archetype n: up to 16 pools of one archetype lie at
+  /// least 4 lines from each other, those of consecutive archetypes, between which rows move, never on one line, and
+  /// the pages of a pool share the cache's sets as evenly as one array does.
   static constexpr std::size_t boundary = 4096;
   static constexpr std::size_t Stagger(int archetypeNumber, int poolIndex) {
     return static_cast<std::size_t>((archetypeNumber % 64 * 17 + poolIndex % 16 * 4) % 64) * 64;
@@ -88,7 +89,7 @@ class ComponentPool final : public IComponentPool {
     while (numberOfPages > 0) DropPage();
   }
 
-  /// The rows start `stagger` bytes past a boundary, on a pool that has no page yet.
+  /// Row 0 starts `stagger` bytes past a boundary, on a pool that has no page yet.
   void PlacePages(std::size_t stagger) override {
     if (numberOfPages > 0) throw std::logic_error("a pool's pages were placed after the first one was made");
     if (stagger % alignof(T) != 0 || stagger >= PoolPages::boundary) {
@@ -191,9 +192,10 @@ class ComponentPool final : public IComponentPool {
   void AddPage() {
     if (numberOfPages == PoolPages::mostPages) throw std::length_error("a pool holds as many rows as it can");
     const int rows = PoolPages::Rows(numberOfPages);
+    const std::size_t stagger = StaggerOf(numberOfPages);
     std::byte* const block =
-        static_cast<std::byte*>(::operator new(pageStagger + sizeof(T) * static_cast<std::size_t>(rows), boundary));
-    T* const page = reinterpret_cast<T*>(block + pageStagger);
+        static_cast<std::byte*>(::operator new(stagger + sizeof(T) * static_cast<std::size_t>(rows), boundary));
+    T* const page = reinterpret_cast<T*>(block + stagger);
     try {
       std::uninitialized_value_construct_n(page, rows);
     } catch (...) {
@@ -206,7 +208,11 @@ class ComponentPool final : public IComponentPool {
   void DropPage() {
     T* const page = pages[static_cast<std::size_t>(--numberOfPages)];
     std::destroy_n(page, PoolPages::Rows(numberOfPages));
-    ::operator delete(reinterpret_cast<std::byte*>(page) - pageStagger, boundary);
+    ::operator delete(reinterpret_cast<std::byte*>(page) - StaggerOf(numberOfPages), boundary);
+  }
+
+  std::size_t StaggerOf(int page) const {
+    return (pageStagger + sizeof(T) * static_cast<std::size_t>(PoolPages::Start(page))) % PoolPages::boundary;
   }
 
   [[noreturn, gnu::cold]] void ThrowNoRow(int i) const {

@@ -299,14 +299,21 @@ TEST_F(Archetypes, APoolKeepsItsRowsInPlaceAsItGrowsAndShrinksAcrossPages) {
   EXPECT_THROW(pool.Resize(10), std::out_of_range);
 }
 
-/// How far `rows` lies past a boundary.
-std::size_t Offset(const void* rows) { return reinterpret_cast<std::uintptr_t>(rows) % PoolPages::boundary; }
+/// How far `row` lies past a boundary.
+std::size_t Offset(const void* row) { return reinterpret_cast<std::uintptr_t>(row) % PoolPages::boundary; }
+
+/// Where row `r` of `pool` lies, whether or not the pool holds it.
+template <class T>
+const T* Row(ComponentPool<T>& pool, int r) {
+  const int page = PoolPages::PageOf(r);
+  return pool.Page(page) + (r - PoolPages::Start(page));
+}
 
 TEST_F(Archetypes, APoolsPagesAllLieWhereItWasPlaced) {
   ComponentPool<C> pool;
   pool.PlacePages(192);
   for (int i = 0; i < 1000; ++i) pool.Append(With<C>(i));
-  for (int page = 0; PoolPages::Start(page) < 1000; ++page) EXPECT_EQ(Offset(pool.Page(page)), 192u) << page;
+  for (int r = 0; r < 1000; ++r) ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
   EXPECT_EQ(pool[999].value, 999);
   EXPECT_THROW(pool.PlacePages(0), std::logic_error);
   EXPECT_THROW(ComponentPool<C>().PlacePages(4), std::invalid_argument);
@@ -318,13 +325,15 @@ std::size_t Apart(std::size_t one, std::size_t other) {
   return std::min(forward, PoolPages::boundary - forward);
 }
 
-/// The offset of the pages that hold the first `rows` rows of the archetype's pool of `T`, if it has one.
+/// The offset of row 0 of the archetype's pool of `T`, if it has one, where the first `rows` rows follow it as in an
+/// array.
 template <class T>
 void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& offsets) {
   ComponentPool<T>* pool = archetype.GetComponentPool<T>();
   if (!pool) return;
   offsets.push_back(Offset(pool->Page(0)));
-  for (int page = 1; PoolPages::Start(page) < rows; ++page) EXPECT_EQ(Offset(pool->Page(page)), offsets.back());
+  for (int r = 0; r < rows; ++r)
+    ASSERT_EQ(Offset(Row(*pool, r)), (offsets.back() + r * sizeof(T)) % PoolPages::boundary);
 }
 
 // A loop over the pools of one archetype, and a move between two archetypes, read rows of one pool after writing those
