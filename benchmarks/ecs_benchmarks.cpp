@@ -1,6 +1,7 @@
 // What the entity core costs per entity. Read each case at 100,000 as a multiple of IterateArrays there. The limits:
-// Iterate 1.1, CreateDestroy 100, AddRemove 80, Get 10, DeferredAdd 70. A Get among 100,000 may cost at most 2.5 times
-// one among 1,000: what a lookup reads must stay in the cache.
+// Iterate 1.05 in the median of runs and 1.1 in every run, CreateDestroy 100, AddRemove 80, Get 10, DeferredAdd 70. A
+// Get among 100,000 may cost at most 2.5 times one among 1,000 in every run: what a lookup reads must stay in the
+// cache.
 
 #include <algorithm>
 #include <random>

@@ -4,13 +4,15 @@
 
 namespace Pelko::Ecs {
 
-Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet)
+Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, int number)
     : componentBitSet(componentBitSet),
       tagBitSet(tagBitSet),
       componentIds(componentBitSet.Iterate()),
       poolsById(static_cast<std::size_t>(ComponentIdManager::NumberOfComponents())) {
   for (const int id : componentIds) {
-    poolsById.at(id) = componentPools.emplace_back(ComponentIdManager::GetComponentPoolType(id)()).get();
+    IComponentPool& pool = *componentPools.emplace_back(ComponentIdManager::GetComponentPoolType(id)());
+    pool.PlacePages(PoolPages::Stagger(number, static_cast<int>(componentPools.size()) - 1));
+    poolsById.at(id) = &pool;
   }
 }
 
@@ -46,7 +48,7 @@ Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSe
   std::unique_ptr<Node>* link = &buckets[BucketOf(componentBitSet, tagBitSet)];
   while (*link && !(*link)->archetype.HasSets(componentBitSet, tagBitSet)) link = &(*link)->next;
   if (!*link) {
-    link->reset(new Node{Archetype(componentBitSet, tagBitSet)});
+    link->reset(new Node{Archetype(componentBitSet, tagBitSet, numberOfArchetypes++)});
     HandOutHooks((*link)->archetype);
     created = true;
   }

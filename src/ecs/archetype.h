@@ -16,7 +16,8 @@ namespace Pelko::Ecs {
 /// The entities that have exactly one set of components and tags. Row r of every pool belongs to `entities[r]`.
 class Archetype {
  public:
-  Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet);
+  /// `number` tells the archetype from the world's others, and its pools' pages lie by it (`PoolPages::Stagger`).
+  Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, int number);
 
   /// Null when the archetype lacks the component.
   IComponentPool* GetComponentPool(int componentId) const {
@@ -96,6 +97,7 @@ class ArchetypeMap {
 
   std::array<std::unique_ptr<Node>, 128> buckets;
   Archetype* cachedArchetype = nullptr;
+  int numberOfArchetypes = 0;
 };
 
 }  // namespace Pelko::Ecs

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -31,6 +34,8 @@ class IComponentPool {
   virtual void SetCustomAssign(const std::any& assignFunc) = 0;
   virtual void RemoveAll() = 0;
   virtual void Resize(int nCapacity) = 0;
+  /// Where the rows of every page start past a boundary; see `PoolPages::Stagger`.
+  virtual void PlacePages(std::size_t stagger) = 0;
   virtual int NumberOfComponents() const = 0;
 
   // Typed moves between two pools of one type.
@@ -51,6 +56,17 @@ struct PoolPages {
   static int PageOf(int row) {
     return std::bit_width(static_cast<unsigned>(row) + firstPageRows) - std::bit_width(unsigned{firstPageRows});
   }
+
+  /// A load waits for an earlier store whose address agrees with its own in the lowest 12 bits, as if it read what
+  /// that store writes, and a loop over two pools whose rows lie within a few lines of each other from a 4 KiB
+  /// boundary waits often. So row r of a pool lies where it would in a plain array that starts `Stagger` bytes past a
+  /// boundary, (17 n + 4 i) mod 64 cache lines for pool i of archetype n: up to 16 pools of one archetype lie at
+  /// least 4 lines from each other, those of consecutive archetypes, between which rows move, never on one line, and
+  /// the pages of a pool share the cache's sets as evenly as one array does.
+  static constexpr std::size_t boundary = 4096;
+  static constexpr std::size_t Stagger(int archetypeNumber, int poolIndex) {
+    return static_cast<std::size_t>((archetypeNumber % 64 * 17 + poolIndex % 16 * 4) % 64) * 64;
+  }
 };
 
 /// Growing adds a page and never moves a row, so a reference to a row holds while other rows are added, also during an
@@ -66,9 +82,20 @@ class ComponentPool final : public IComponentPool {
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
-  ComponentPool() {
-    AddPage();
-    tailRows = Page(0);
+  ComponentPool() = default;
+  ComponentPool(const ComponentPool&) = delete;
+  ComponentPool& operator=(const ComponentPool&) = delete;
+  ~ComponentPool() override {
+    while (numberOfPages > 0) DropPage();
+  }
+
+  /// Row 0 starts `stagger` bytes past a boundary, on a pool that has no page yet.
+  void PlacePages(std::size_t stagger) override {
+    if (numberOfPages > 0) throw std::logic_error("a pool's pages were placed after the first one was made");
+    if (stagger % alignof(T) != 0 || stagger >= PoolPages::boundary) {
+      throw std::invalid_argument(fmt::format("a pool's rows cannot start {} bytes past a boundary", stagger));
+    }
+    pageStagger = stagger;
   }
 
   T& operator[](int i) {
@@ -78,7 +105,7 @@ class ComponentPool final : public IComponentPool {
   int NumberOfComponents() const override { return count; }
 
   /// The rows of `page` side by side, from `PoolPages::Start(page)` on.
-  T* Page(int page) { return pages[static_cast<std::size_t>(page)].get(); }
+  T* Page(int page) { return pages[static_cast<std::size_t>(page)]; }
 
   void Append(T&& value) {
     if (count == tailEnd) [[unlikely]]
@@ -111,7 +138,7 @@ class ComponentPool final : public IComponentPool {
     if (nCapacity < count) throw std::out_of_range("a pool's capacity would be less than its count");
     while (PoolPages::Start(numberOfPages) < nCapacity) AddPage();
     while (numberOfPages > tailPage + 1 && PoolPages::Start(numberOfPages - 1) >= nCapacity) {
-      pages[static_cast<std::size_t>(--numberOfPages)].reset();
+      DropPage();
     }
   }
 
@@ -164,22 +191,46 @@ class ComponentPool final : public IComponentPool {
 
   void AddPage() {
     if (numberOfPages == PoolPages::mostPages) throw std::length_error("a pool holds as many rows as it can");
-    pages[static_cast<std::size_t>(numberOfPages)] = std::make_unique<T[]>(PoolPages::Rows(numberOfPages));
-    ++numberOfPages;
+    const int rows = PoolPages::Rows(numberOfPages);
+    const std::size_t stagger = StaggerOf(numberOfPages);
+    std::byte* const block =
+        static_cast<std::byte*>(::operator new(stagger + sizeof(T) * static_cast<std::size_t>(rows), boundary));
+    T* const page = reinterpret_cast<T*>(block + stagger);
+    try {
+      std::uninitialized_value_construct_n(page, rows);
+    } catch (...) {
+      ::operator delete(block, boundary);
+      throw;
+    }
+    pages[static_cast<std::size_t>(numberOfPages++)] = page;
+  }
+
+  void DropPage() {
+    T* const page = pages[static_cast<std::size_t>(--numberOfPages)];
+    std::destroy_n(page, PoolPages::Rows(numberOfPages));
+    ::operator delete(reinterpret_cast<std::byte*>(page) - StaggerOf(numberOfPages), boundary);
+  }
+
+  std::size_t StaggerOf(int page) const {
+    return (pageStagger + sizeof(T) * static_cast<std::size_t>(PoolPages::Start(page))) % PoolPages::boundary;
   }
 
   [[noreturn, gnu::cold]] void ThrowNoRow(int i) const {
     throw std::out_of_range(fmt::format("a pool of {} rows has no row {}", count, i));
   }
 
-  std::array<std::unique_ptr<T[]>, PoolPages::mostPages> pages;
+  static constexpr std::align_val_t boundary{std::max(PoolPages::boundary, alignof(T))};
+
+  std::array<T*, PoolPages::mostPages> pages{};
   int numberOfPages = 0;
   int count = 0;
-  // The tail page, which holds rows tailStart <= row < tailEnd at tailRows; the count lies between the two.
-  int tailPage = 0;
+  // The tail page, which holds rows tailStart <= row < tailEnd at tailRows; the count lies between the two. Before the
+  // first row there is none, and the next row makes page 0.
+  int tailPage = -1;
   int tailStart = 0;
-  int tailEnd = PoolPages::firstPageRows;
+  int tailEnd = 0;
   T* tailRows = nullptr;
+  std::size_t pageStagger = 0;
   CustomReset customReset;
   CustomAssign customAssign;
 };

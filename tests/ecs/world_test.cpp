@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstdint>
 #include <optional>
 
 #include "ecs/world_fixture.h"
@@ -296,6 +297,70 @@ TEST_F(Archetypes, APoolKeepsItsRowsInPlaceAsItGrowsAndShrinksAcrossPages) {
   for (int row = 0; row < std::ssize(mirror); ++row) ASSERT_EQ(pool[row].value, mirror[static_cast<std::size_t>(row)]);
   EXPECT_THROW(pool[std::ssize(mirror)], std::out_of_range);
   EXPECT_THROW(pool.Resize(10), std::out_of_range);
+}
+
+/// How far `row` lies past a boundary.
+std::size_t Offset(const void* row) { return reinterpret_cast<std::uintptr_t>(row) % PoolPages::boundary; }
+
+/// Where row `r` of `pool` lies, whether or not the pool holds it.
+template <class T>
+const T* Row(ComponentPool<T>& pool, int r) {
+  const int page = PoolPages::PageOf(r);
+  return pool.Page(page) + (r - PoolPages::Start(page));
+}
+
+TEST_F(Archetypes, APoolsPagesAllLieWhereItWasPlaced) {
+  ComponentPool<C> pool;
+  pool.PlacePages(192);
+  for (int i = 0; i < 1000; ++i) pool.Append(With<C>(i));
+  for (int r = 0; r < 1000; ++r) ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
+  EXPECT_EQ(pool[999].value, 999);
+  EXPECT_THROW(pool.PlacePages(0), std::logic_error);
+  EXPECT_THROW(ComponentPool<C>().PlacePages(4), std::invalid_argument);
+}
+
+/// How many bytes lie between two offsets from a boundary, the shorter way round.
+std::size_t Apart(std::size_t one, std::size_t other) {
+  const std::size_t forward = (one - other) % PoolPages::boundary;
+  return std::min(forward, PoolPages::boundary - forward);
+}
+
+/// The offset of row 0 of the archetype's pool of `T`, if it has one, where the first `rows` rows follow it as in an
+/// array.
+template <class T>
+void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& offsets) {
+  ComponentPool<T>* pool = archetype.GetComponentPool<T>();
+  if (!pool) return;
+  offsets.push_back(Offset(pool->Page(0)));
+  for (int r = 0; r < rows; ++r)
+    ASSERT_EQ(Offset(Row(*pool, r)), (offsets.back() + r * sizeof(T)) % PoolPages::boundary);
+}
+
+// A loop over the pools of one archetype, and a move between two archetypes, read rows of one pool after writing those
+// of another; they run at full speed when the two lie some lines apart from a boundary.
+TEST_F(Archetypes, PoolsLieApartFromTheirArchetypesOthersAndFromThoseOfTheNext) {
+  std::vector<Entity> entities;
+  for (int i = 0; i < 300; ++i) entities.push_back(Spawn<A, C>(i));
+  for (const Entity& entity : entities) entity.AddComponent(With<B>(1));
+  entities.front().RemoveComponent<B>();
+
+  std::vector<std::vector<std::size_t>> offsets;
+  for (const Archetype* archetype : {entities.front().GetArchetype(), entities.back().GetArchetype()}) {
+    std::vector<std::size_t>& own = offsets.emplace_back();
+    AddOffset<A>(*archetype, 300, own);
+    AddOffset<B>(*archetype, 300, own);
+    AddOffset<C>(*archetype, 300, own);
+  }
+  ASSERT_EQ(offsets[0].size(), 2u);
+  ASSERT_EQ(offsets[1].size(), 3u);
+  for (const std::vector<std::size_t>& own : offsets) {
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) EXPECT_GE(Apart(own[i], own[j]), 256u) << i << ' ' << j;
+    }
+  }
+  for (const std::size_t before : offsets[0]) {
+    for (const std::size_t after : offsets[1]) EXPECT_GE(Apart(before, after), 64u) << before << ' ' << after;
+  }
 }
 
 using BoxedChanges = WorldFixture;
