@@ -39,8 +39,8 @@ pixel() {
 level_shows() { [[ $(pixel 156 914) == b8702a ]]; }
 repeat_until level_shows sleep 0.2
 sleep 1
-point 165 620 && xdotool mousedown 1 sleep 0.3
-point 307 312 && xdotool sleep 0.5 mouseup 1
+point 189 510 && xdotool mousedown 1 sleep 0.3
+point 367 270 && xdotool sleep 0.5 mouseup 1
 lamp_has_paid() { [[ $(pixel 220 904) == ffc42e ]]; }
 repeat_until lamp_has_paid sleep 0.1
 
