@@ -84,6 +84,97 @@ TEST_F(DeadObjectsTest, AFaultOfOneEntityIsThrownOnceAfterTheSystemHandledTheOth
   EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
+TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
+  Entity first;
+  Entity second;
+  const auto listener = []() -> JoystickListenerComp& { return CompOf<JoystickListenerComp>("Player"); };
+  const auto bare = [&] {
+    const Entity entity = TheWorld().NewEntity();
+    entity.AddComponent(LinkComp{});
+    return entity;
+  };
+  const auto followEachOther = [&] {
+    first = SpawnAt();
+    second = SpawnAt();
+    first.AddComponent(ParentComp{.parentEntity = second, .localPosition = {1, 0, 0}});
+    second.AddComponent(ParentComp{.parentEntity = first, .localPosition = {1, 0, 0}});
+  };
+  const struct {
+    const char* name;
+    std::function<void()> spoil;
+    std::function<void()> mend;
+    std::function<bool()> served;
+  } cases[] = {
+      {"a parent that gains its transform",
+       [&] {
+         first = bare();
+         second = SpawnAt();
+         second.AddComponent(ParentComp{.parentEntity = first, .localPosition = {0, 1, 0}});
+       },
+       [&] {
+         SceneObject& object = Scene::Create();
+         object.GetTransform().SetPosition({5, 0, 0});
+         GameObjectEntity& view = object.Add<GameObjectEntity>();
+         view.entity = first;
+         first.AddComponent(TransformComp{.transform = object.GetTransform(), .gameObjectEntity = view});
+       },
+       [&] { return GetTransform(second).Position() == Vector3(5, 1, 0); }},
+      {"a cycle that one leaves", followEachOther,
+       [&] {
+         first.RemoveComponent<ParentComp>();
+         GetTransform(first).SetPosition({3, 0, 0});
+       },
+       [&] { return GetTransform(second).Position() == Vector3(4, 0, 0); }},
+      {"a cycle that one ends with", followEachOther, [&] { first.Destroy(); }, [&] { return !second.IsAlive(); }},
+      {"a stick that gains its component", [&] { listener().joystickEntities.at(0) = first = bare(); },
+       [&] { first.AddComponent(JoystickComp{.joystickInputData = {.inputStarted = true}}); },
+       [&] { return listener().inputs.at(0).inputStarted; }},
+      {"inputs that grow to the sticks",
+       [&] {
+         first = TheWorld().NewEntity();
+         first.AddComponent(JoystickComp{.joystickInputData = {.inputStarted = true}});
+         listener().joystickEntities.push_back(first);
+       },
+       [&] { listener().inputs.resize(2); }, [&] { return listener().inputs.at(1).inputStarted; }},
+  };
+  for (const auto& [name, spoil, mend, served] : cases) {
+    LoadLevelWithStick();
+    spoil();
+    RunFrames(3);
+    EXPECT_EQ(log.TakeErrors().size(), 1u) << name;
+    mend();
+    RunFrames();
+    EXPECT_TRUE(served()) << name;
+    EXPECT_TRUE(HealthyFrame()) << name;
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << name;
+  }
+}
+
+TEST_F(DeadObjectsTest, AFaultIsReportedOnceWhileItLastsAndAgainWhenItComesBack) {
+  LoadLevelWithStick();
+  const Entity bare = TheWorld().NewEntity();
+  bare.AddComponent(LinkComp{});
+  const auto listenTo = [&](Entity fan, Entity stick) {
+    fan.AddComponent(JoystickListenerComp{.joystickEntities = {stick}, .inputs = {{.inputStarted = true}}});
+    RunFrames();
+    return log.TakeErrors().size();
+  };
+  const Entity fan = TheWorld().NewEntity();
+  const std::pair<Entity, std::size_t> frames[] = {{bare, 1}, {bare, 0}, {EntityOf("Stick"), 0}, {bare, 1}};
+  for (const auto& [stick, errors] : frames) EXPECT_EQ(listenTo(fan, stick), errors) << stick.ToString();
+  EXPECT_EQ(listenTo(fan, EntityOf("Stick")), 0u);
+  EXPECT_FALSE(fan.GetComponent<JoystickListenerComp>().inputs.at(0).inputStarted);
+
+  // One that takes the slot of a faulty one is served from its first pass, whether it is sound or faulty itself.
+  listenTo(fan, bare);
+  fan.Destroy();
+  const Entity heir = TheWorld().NewEntity();
+  ASSERT_EQ(heir.id.idx, fan.id.idx);
+  EXPECT_EQ(listenTo(heir, bare), 1u);
+  EXPECT_EQ(listenTo(heir, EntityOf("Stick")), 0u);
+  EXPECT_FALSE(heir.GetComponent<JoystickListenerComp>().inputs.at(0).inputStarted);
+}
+
 TEST_F(DeadObjectsTest, AnEntityEndsWithItsObjectWhateverEndsThat) {
   const struct {
     const char* name;

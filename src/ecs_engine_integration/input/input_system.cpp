@@ -41,7 +41,7 @@ void InputSystem::PreUpdate() {
   inputListenerFilter.ForEach([&](InputListenerComp& listener) { listener.input = inputData; });
   joystickListenerFilter.ForEach(
       [&](Entity entity, JoystickListenerComp& listener) { faults.Guard(entity, [&] { Listen(listener); }); });
-  faults.Rethrow();
+  faults.EndPass();
 }
 
 /// A joystick that has ended reads as untouched. One that lives must be a joystick.

@@ -33,7 +33,7 @@ void ParentSystem::Update() {
   Follow(parentTransformFilter);
   Follow(parentNoRotFilter);
   Follow(parentTransformNoRotFilter);
-  faults.Rethrow();
+  faults.EndPass();
 }
 
 template <class Link>
