@@ -137,6 +137,17 @@ TEST_F(SmallSystemsTest, AChainOfParentsIsPlacedInOneUpdateWhateverTheOrderOfIts
   }
 }
 
+TEST_F(SmallSystemsTest, AChainAsLongAsMemoryAllowsIsPlacedInOneUpdateWithItsRowsDeepestFirst) {
+  constexpr int length = 50'000;
+  std::vector<Entity> chain(length);
+  for (Entity& link : chain) link = SpawnAt();
+  for (int i = 0; i + 1 < length; ++i) chain[i].AddComponent(ParentComp{{}, chain[i + 1], {0, 1, 0}, {}});
+  GetTransform(chain.back()).SetPosition({1, 0, 0});
+  RunFrames();
+  EXPECT_EQ(GetTransform(chain.front()).Position(), Vector3(1, length - 1, 0));
+  EXPECT_EQ(GetTransform(chain[length / 2]).Position(), Vector3(1, length / 2 - 1, 0));
+}
+
 TEST_F(SmallSystemsTest, ACycleOfParentsIsRefusedOnceAndStaysPut) {
   const Entity first = SpawnAt();
   const Entity second = SpawnAt();

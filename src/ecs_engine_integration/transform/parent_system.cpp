@@ -25,10 +25,34 @@ Entity EntityOf(const ParentTransformComp& link) {
   return view ? view->entity : Entity::Null;
 }
 
+bool HasLink(Entity entity) { return entity.HasComponent<ParentComp>() || entity.HasComponent<ParentTransformComp>(); }
+
+/// Calls `use` with the entity's link; one with both follows its parent entity.
+template <class Use>
+decltype(auto) WithLink(Entity entity, Use&& use) {
+  if (entity.HasComponent<ParentComp>()) return use(entity.GetComponent<ParentComp>());
+  return use(entity.GetComponent<ParentTransformComp>());
+}
+
+/// Sets the pose in the parent's space, or ends the entity when its parent has gone.
+template <class Link>
+void Place(Entity entity, const Link& link) {
+  const Ref<Transform> child = entity.GetComponent<TransformComp>().transform;
+  if (!child) return;  // It went with an ancestor just now.
+  const Ref<Transform> parent = ParentOf(link);
+  if (!parent) return entity.Destroy();
+  child->SetPosition(parent->TransformPoint(link.localPosition));
+  if (!entity.HasTag<ParentNoRotationSyncComp>()) child->SetRotation(parent->Rotation() * link.localRotation);
+}
+
 }  // namespace
 
 void ParentSystem::Update() {
-  placed.clear();
+  update += 2;
+  if (update == 0) {  // After four billion updates, the marks of the first ones must not come back to life.
+    std::ranges::fill(marks, 0);
+    update = 2;
+  }
   Follow(parentFilter);
   Follow(parentTransformFilter);
   Follow(parentNoRotFilter);
@@ -38,39 +62,45 @@ void ParentSystem::Update() {
 
 template <class Link>
 void ParentSystem::Follow(const Ecs::Filter<Link, TransformComp>& children) {
-  children.ForEach([&](Entity entity, const Link& link, const TransformComp& child) {
-    if (!child.transform) return;  // It went with an ancestor, and its entity follows shortly.
-    placing.clear();
-    faults.Guard(entity, [&] { Place(entity, link, child); });
+  children.ForEach([&](Entity entity, const Link&, const TransformComp& child) {
+    // Without a transform it went with an ancestor, and its entity follows shortly.
+    if (!child.transform || MarkOf(entity) == update) return;
+    faults.Guard(entity, [&] { PlaceChain(entity); });
   });
 }
 
-template <class Link>
-void ParentSystem::Place(Entity entity, const Link& link, const TransformComp& child) {
-  if (std::ranges::find(placed, entity) != placed.end()) return;
-  if (std::ranges::find(placing, entity) != placing.end()) {
-    throw std::logic_error(entity.ToString() + " follows itself through its parents");
+/// A parent that follows a parent of its own is placed before its children, whatever the order of their rows. The
+/// chain is walked up and then placed down in a loop, so that its length is bounded by memory alone.
+///
+/// The marks of a chain that failed stay until the next update. Only the entities below it can meet them, and those
+/// fail with it anyway.
+void ParentSystem::PlaceChain(Entity entity) {
+  chain.assign(1, entity);
+  MarkOf(entity) = update + 1;
+  for (Entity parent = ParentToPlace(entity); !parent.IsNull(); parent = ParentToPlace(parent)) {
+    if (MarkOf(parent) == update + 1) throw std::logic_error(parent.ToString() + " follows itself through its parents");
+    chain.push_back(parent);
+    MarkOf(parent) = update + 1;
   }
-  placing.push_back(entity);
-
-  const Ref<Transform> parent = ParentOf(link);
-  if (!parent) return entity.Destroy();
-  PlaceFirst(EntityOf(link));
-  child.transform->SetPosition(parent->TransformPoint(link.localPosition));
-  if (!entity.HasTag<ParentNoRotationSyncComp>()) child.transform->SetRotation(parent->Rotation() * link.localRotation);
-  placed.push_back(entity);
+  for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
+    WithLink(*member, [&](const auto& link) { Place(*member, link); });
+    MarkOf(*member) = update;
+  }
 }
 
-/// A parent that follows a parent of its own is placed before its children, whatever the order of their rows.
-void ParentSystem::PlaceFirst(Entity parent) {
-  if (!parent.IsAlive() || !parent.HasComponent<TransformComp>()) return;
-  const TransformComp& view = parent.GetComponent<TransformComp>();
-  if (!view.transform) return;
-  if (parent.HasComponent<ParentComp>()) {
-    Place(parent, parent.GetComponent<ParentComp>(), view);
-  } else if (parent.HasComponent<ParentTransformComp>()) {
-    Place(parent, parent.GetComponent<ParentTransformComp>(), view);
+Entity ParentSystem::ParentToPlace(Entity entity) {
+  const Entity parent = WithLink(entity, [](const auto& link) { return EntityOf(link); });
+  if (parent.world != world || !parent.IsAlive() || MarkOf(parent) == update || !HasLink(parent) ||
+      !parent.HasComponent<TransformComp>() || !parent.GetComponent<TransformComp>().transform) {
+    return Entity::Null;
   }
+  return parent;
+}
+
+std::uint32_t& ParentSystem::MarkOf(Entity entity) {
+  const auto slot = static_cast<std::size_t>(entity.id.idx);
+  if (slot >= marks.size()) marks.resize(std::max(slot + 1, 2 * marks.size()));
+  return marks[slot];
 }
 
 }  // namespace Pelko::PelkoEcsEngineIntegration

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ecs_engine_integration/entity_faults.h"
@@ -35,9 +36,11 @@ class ParentSystem final : public Ecs::System {
  private:
   template <class Link>
   void Follow(const Ecs::Filter<Link, TransformComp>& children);
-  template <class Link>
-  void Place(Ecs::Entity entity, const Link& link, const TransformComp& child);
-  void PlaceFirst(Ecs::Entity parent);
+  /// Places the entity, after those of its ancestors that follow parents of their own and are still to be placed.
+  void PlaceChain(Ecs::Entity entity);
+  /// The entity's parent when that follows a parent of its own and is still to be placed in this update.
+  Ecs::Entity ParentToPlace(Ecs::Entity entity);
+  std::uint32_t& MarkOf(Ecs::Entity entity);
 
   using OfEntity = Ecs::Filter<ParentComp, TransformComp>;
   using OfTransform = Ecs::Filter<ParentTransformComp, TransformComp>;
@@ -46,9 +49,11 @@ class ParentSystem final : public Ecs::System {
   OfTransform parentTransformFilter = OfTransform().ExcludeTag<ParentNoRotationSyncComp>();
   OfEntity parentNoRotFilter = OfEntity().Tag<ParentNoRotationSyncComp>();
   OfTransform parentTransformNoRotFilter = OfTransform().Tag<ParentNoRotationSyncComp>();
-  EntityFaults faults;               ///< A parent without TransformComp, and a cycle of parents.
-  std::vector<Ecs::Entity> placed;   ///< Those placed in this update.
-  std::vector<Ecs::Entity> placing;  ///< The chain of parents being placed.
+  EntityFaults faults;             ///< A parent without TransformComp, and a cycle of parents.
+  std::vector<Ecs::Entity> chain;  ///< The entity being placed, and above it the ancestors to place before it.
+  /// By entity slot: `update` once placed in this update, and one more while in `chain`.
+  std::vector<std::uint32_t> marks;
+  std::uint32_t update = 0;  ///< Even, and new for each update.
 };
 
 }  // namespace Pelko::PelkoEcsEngineIntegration
