@@ -1,5 +1,6 @@
 #include "tween/tween_factory.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ecs_engine_integration/transform/entity_extensions.h"
@@ -44,9 +45,17 @@ TweenFactory& TweenFactory::AddTween(std::shared_ptr<ITween> tween, float durati
 
 void TweenFactory::Start() {
   if (timeLines.empty()) throw std::logic_error("Start was called with no chain open: a chain is started once");
-  // The old timelines stop now, although a change made during an iteration puts the new chain in place only after it.
-  DropTweens(entity);
+  const std::vector<std::shared_ptr<TimeLine>> old =
+      entity.HasComponent<TweenComp>() ? entity.GetComponent<TweenComp>().timeLines : decltype(timeLines)();
+  const std::shared_ptr<TimeLine> first = timeLines.front();
   entity.AddComponent(TweenComp{.timeLines = std::exchange(timeLines, {})});
+  // In place at once, the new chain stops the old timelines now, even one whose callback is under way. Queued, as in
+  // the tween system's pass, it replaces them when the pass ends, and until then they play what falls due, so that
+  // the frame comes out the same whatever the order of the rows.
+  if (!entity.HasComponent<TweenComp>()) return;
+  const std::vector<std::shared_ptr<TimeLine>>& now = entity.GetComponent<TweenComp>().timeLines;
+  if (std::ranges::find(now, first) == now.end()) return;
+  for (const std::shared_ptr<TimeLine>& timeLine : old) timeLine->Drop();
 }
 
 TweenFactory& TweenFactory::Move(float duration, const Vector3& movement, Easing::EasingFunction easingFunction) {

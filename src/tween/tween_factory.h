@@ -24,7 +24,8 @@ class TweenFactory : ChainPose {
   TweenFactory& And(bool isLocal = false, LoopType loopType = LoopType::None, int loopCount = 0);
   /// Throws for a step that cannot be evaluated, and when no chain is open.
   TweenFactory& AddTween(std::shared_ptr<ITween> tween, float duration);
-  /// Gives the entity its TweenComp, and stops any timelines that it had where they stand. Throws when no chain is
+  /// Gives the entity its TweenComp, and stops any timelines that it had where they stand: at once, or when the
+  /// iteration ends that the entity's change waits for (such as the tween system's pass). Throws when no chain is
   /// open, as for a second Start of one chain.
   void Start();
 

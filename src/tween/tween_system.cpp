@@ -16,19 +16,25 @@ float ForcedTime(const TimeLine& timeLine) {
   return (runsLeft == 1 || runsLeft == 2 ? 3 : 2) * timeLine.totalDuration;
 }
 
+/// Empty once the entity, or its object, has gone.
+platform::Ref<platform::Transform> TransformOf(Entity entity) {
+  return entity.HasComponent<TransformComp>() ? entity.GetComponent<TransformComp>().transform : nullptr;
+}
+
 bool NothingToPlay(Entity entity) {
-  return !entity.HasComponent<TransformComp>() || !entity.GetComponent<TransformComp>().transform ||
-         std::ranges::all_of(entity.GetComponent<TweenComp>().timeLines, &TimeLine::Done);
+  return !TransformOf(entity) || std::ranges::all_of(entity.GetComponent<TweenComp>().timeLines, &TimeLine::Done);
 }
 
 }  // namespace
 
 void TweenComp::ForceComplete(Entity entity) const {
-  const platform::Ref<platform::Transform> transform = entity.GetComponent<TransformComp>().transform;
-  if (!transform) return;  // The object went with an ancestor, and there is nothing left to move.
   // A copy: outside an iteration a callback can move or end this very component.
   for (const std::shared_ptr<TimeLine>& timeLine : std::vector(timeLines)) {
-    if (!timeLine->Done() && entity.IsAlive()) timeLine->Update(entity, ForcedTime(*timeLine), *transform);
+    if (timeLine->Done()) continue;
+    // Read again for each: a callback of the one before may have ended the object, or the entity.
+    const platform::Ref<platform::Transform> transform = TransformOf(entity);
+    if (!transform) return;  // The object has gone, and with it what there was to move.
+    timeLine->Update(entity, ForcedTime(*timeLine), *transform);
   }
 }
 
@@ -39,13 +45,14 @@ void DropTweens(Entity entity) {
 
 void TweenSystem::Update() {
   tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
-    UpdateTween(entity, transformComp, tweenComp);
+    faults.Guard(entity, [&] { UpdateTween(entity, transformComp, tweenComp); });
   });
   // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
   for (const Entity entity : finished) {
     if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
   }
   finished.clear();
+  faults.EndPass();
 }
 
 void TweenSystem::UpdateTween(Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {

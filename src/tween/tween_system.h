@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "ecs_engine_integration/entity_faults.h"
 #include "ecs_engine_integration/transform/transform_comp.h"
 #include "tween/time_line.h"
 
@@ -31,7 +32,8 @@ class TweenSystem final : public Ecs::System {
 
  private:
   Ecs::Filter<PelkoEcsEngineIntegration::TransformComp, TweenComp> tweenFilter;
-  std::vector<Ecs::Entity> finished;  ///< Those of this pass that had nothing left to play.
+  std::vector<Ecs::Entity> finished;               ///< Those of this pass that had nothing left to play.
+  PelkoEcsEngineIntegration::EntityFaults faults;  ///< Callbacks that threw.
 };
 
 }  // namespace Pelko::Tween

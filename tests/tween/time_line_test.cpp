@@ -230,12 +230,6 @@ TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntityOrStartsANewChain) {
   } cases[] = {
       {"destroyed", [&]() -> TweenFactory& { return Tween(entity).DestroyEntity(); }},
       {"unbound", [&]() -> TweenFactory& { return Tween(entity).UnbindEntity(); }},
-      {"restarted",
-       [&]() -> TweenFactory& {
-         return Tween(entity).Wait(0.125f).AddCallback([](Ecs::Entity self) {
-           Tween(self).Move(0.25f, {1, 0, 0}, Linear).Start();
-         });
-       }},
   };
   for (const auto& [name, open] : cases) {
     notes.clear();
@@ -244,16 +238,85 @@ TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntityOrStartsANewChain) {
     Quarters(1);
     EXPECT_EQ(notes, "") << name;
   }
+}
+
+TEST_F(TimeLineTest, AChainStartedInThePassReplacesTheOldOneAfterItAndWhatWasDueRuns) {
+  const auto doom = [](Ecs::Entity doomed) { Tween(doomed).Wait(0.125f).DestroyEntity().Start(); };
+  const auto restart = [](Ecs::Entity starter, Ecs::Entity doomed) {
+    Tween(starter).Wait(0.25f).AddCallback([doomed] { Tween(doomed).Move(1, {1, 0, 0}, Linear).Start(); }).Start();
+  };
+  for (const bool doomedFirst : {true, false}) {  // Rows come in the order in which their chains start.
+    const Ecs::Entity starter = SpawnAt();
+    const Ecs::Entity doomed = SpawnAt();
+    if (doomedFirst) doom(doomed);
+    restart(starter, doomed);
+    if (!doomedFirst) doom(doomed);
+    Quarters(2);
+    EXPECT_FALSE(doomed.IsAlive()) << doomedFirst;
+  }
+
+  // On its own entity, and beside a timeline of its own.
+  Tween(entity)
+      .Wait(0.125f)
+      .AddCallback([](Ecs::Entity self) {
+        Tween(self).Move(0.25f, {1, 0, 0}, Linear).Start();
+      })
+      .AddCallback(Note('x'))
+      .And()
+      .Wait(0.125f)
+      .AddCallback(Note('y'))
+      .Start();
   Quarters(1);
-  EXPECT_EQ(Pose().Position().x, 1);  // The restarted chain plays from the next frame.
+  EXPECT_EQ(notes, "xy");
+  EXPECT_EQ(Pose().Position().x, 0);
+  Quarters(1);
+  EXPECT_EQ(Pose().Position().x, 1);
+
+  // Outside the pass, as in a forced completion, the new chain stops the old timelines at once.
+  notes.clear();
+  entity = SpawnAt();
+  Tween(entity)
+      .AddCallback([](Ecs::Entity self) {
+        Tween(self).Move(0.25f, {1, 0, 0}, Linear).Start();
+      })
+      .AddCallback(Note('x'))
+      .And()
+      .AddCallback(Note('y'))
+      .Start();
+  entity.GetComponent<TweenComp>().ForceComplete(entity);
+  EXPECT_EQ(notes, "");
+  Quarters(1);
+  EXPECT_EQ(Pose().Position().x, 1);
+}
+
+TEST_F(TimeLineTest, ACallbackThatThrowsHoldsUpNoOtherEntityAndIsThrownAtTheEndOfThePass) {
+  const Ecs::Entity other = SpawnAt();
+  Tween(entity).AddCallback([] { throw std::runtime_error("no luck"); }).Move(0.25f, {1, 0, 0}, Linear).Start();
+  Tween(other).Move(0.25f, {1, 0, 0}, Linear).Start();
+  Quarters(1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no luck")));
+  EXPECT_EQ(Integration::GetTransform(other).Position().x, 1);
+  Quarters(1);
+  EXPECT_EQ(Pose().Position().x, 1);  // Its own chain goes on from the step after.
+  EXPECT_TRUE(log.TakeErrors().empty());
 }
 
 TEST_F(TimeLineTest, RemovingTheTweenOfAnObjectThatHasGoneOnlyRemovesIt) {
-  Tween(entity).Wait(1).AddCallback(Note('x')).Start();
-  Scene::DestroyNow(*Integration::GetGameObject(entity));
-  TweenRemove(entity);
-  EXPECT_FALSE(Tweening());
-  EXPECT_EQ(notes, "");
+  for (const bool byItsCallback : {false, true}) {
+    entity = SpawnAt();
+    const Ref<SceneObject> object = Integration::GetGameObject(entity);
+    const auto end = [object] { Scene::DestroyNow(*object); };
+    if (byItsCallback) {
+      Tween(entity).AddCallback(end).And().Wait(1).AddCallback(Note('x')).Start();
+    } else {
+      Tween(entity).Wait(1).AddCallback(Note('x')).Start();
+      end();
+    }
+    ASSERT_TRUE(entity.IsAlive());
+    EXPECT_NO_THROW(TweenRemove(entity)) << byItsCallback;
+    EXPECT_FALSE(Tweening()) << byItsCallback;
+    EXPECT_EQ(notes, "") << byItsCallback;
+  }
 }
 
 TEST_F(TimeLineTest, ForcedCompletionOfLongTimelinesIsNotCutShortByRounding) {
