@@ -211,19 +211,19 @@ TEST_F(TimeLineTest, ACallbackThatRemovesItsOwnTweenCompletesTheRestOnce) {
 }
 
 TEST_F(TimeLineTest, AChainStartedFromACallbackOnAnotherEntityIsKeptInEitherOrder) {
-  for (const bool startedByTheFirst : {true, false}) {
-    const Ecs::Entity first = SpawnAt();
-    const Ecs::Entity second = SpawnAt();
-    const Ecs::Entity starter = startedByTheFirst ? first : second;
-    const Ecs::Entity started = startedByTheFirst ? second : first;
-    Tween(started).Wait(0.25f).Start();
+  for (const bool startedFirst : {true, false}) {  // Rows come in the order in which their chains start.
+    const Ecs::Entity started = SpawnAt();
+    const Ecs::Entity starter = SpawnAt();
+    const auto wait = [started] { Tween(started).Wait(0.25f).Start(); };
+    if (startedFirst) wait();
     Tween(starter).Wait(0.5f).AddCallback([started] { Tween(started).Move(1, {4, 0, 0}, Linear).Start(); }).Start();
+    if (!startedFirst) wait();
     Quarters(6);
-    EXPECT_EQ(Integration::GetTransform(started).Position().x, 4) << startedByTheFirst;
+    EXPECT_EQ(Integration::GetTransform(started).Position().x, 4) << startedFirst;
   }
 }
 
-TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntityOrStartsANewChain) {
+TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntity) {
   const struct {
     const char* name;
     std::function<TweenFactory&()> open;
