@@ -580,6 +580,19 @@ Shape Slivers(double nearest) {
   return shape;
 }
 
+/// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
+Shape StarWithHoles(double) {
+  const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
+  const auto toShape = [](const Polygon& polygon) {
+    std::vector<std::array<double, 2>> points;
+    for (const Vector2& point : polygon) points.push_back({point.x, point.y});
+    return points;
+  };
+  Shape shape{toShape(figure.outline), {}};
+  for (const Polygon& hole : figure.holes) shape.holes.push_back(toShape(hole));
+  return shape;
+}
+
 /// In floats at `offset`: the outline counter-clockwise and the holes clockwise.
 Figure Placed(const Shape& shape, double scale, std::array<double, 2> offset) {
   const auto place = [&](const std::vector<std::array<double, 2>>& points, bool clockwise) {
@@ -596,21 +609,26 @@ Figure Placed(const Shape& shape, double scale, std::array<double, 2> offset) {
 }
 
 TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
-  const std::pair<const char*, Shape (*)(double)> kinds[] = {{"holes near the wall", HolesNearTheWall},
-                                                             {"comb", Comb},
-                                                             {"spiral", Spiral},
-                                                             {"collinear runs", CollinearRuns},
-                                                             {"slivers", Slivers}};
+  // Far from the origin most kinds grow, so that their gaps stay wider than the floats there allow.
+  const struct {
+    const char* name;
+    Shape (*make)(double nearest);
+    bool grows;
+  } kinds[] = {{"holes near the wall", HolesNearTheWall, true},
+               {"comb", Comb, true},
+               {"spiral", Spiral, true},
+               {"collinear runs", CollinearRuns, true},
+               {"slivers", Slivers, true},
+               {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
-  for (const auto& [kind, make] : kinds) {
+  for (const auto& [kind, make, grows] : kinds) {
     for (const double offset : {0.0, 1e4, 1e5, 1e6}) {
       for (int seed = 0; seed < 12; ++seed) {
         Random::Seed(seed);
-        // Far from the origin the figures are larger, and their gaps no narrower than the floats there allow.
         const Shape shape = make(offset == 0 ? 1e-5 : 1e-3);
         const Figure figure =
-            Placed(shape, offset == 0 ? 1 : offset / 100,
+            Placed(shape, offset == 0 || !grows ? 1 : offset / 100,
                    {Random::Value() < 0.5f ? offset : -offset, Random::Value() < 0.5f ? offset : -offset});
         if (!IsValid(figure)) continue;
         ++nValid;
