@@ -648,6 +648,8 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
           ASSERT_TRUE(TilesWithItsHoles(figure, epsilon)) << what() << ", epsilon " << epsilon;
         }
         if (quarter < twoSteps) continue;
+        std::vector<Polygon> holes = figure.holes;
+        ASSERT_THROW(CombineAll(figure.outline, holes, quarter * 1.001f), std::invalid_argument) << what();
         ASSERT_TRUE(TilesWithItsHoles(figure, twoSteps)) << what() << ", epsilon " << twoSteps;
       }
     }
