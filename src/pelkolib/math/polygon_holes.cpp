@@ -121,15 +121,32 @@ class EdgeGrid {
       forEachCell(boxes[i], [&](std::size_t c) { edges[filled[c]++] = i; });
   }
 
+  static constexpr int empty = -1;
+  static constexpr int mixed = -2;
+
   double CellSize() const { return cell; }
 
   /// The cells that the box from `a` to `b` overlaps.
   Cells Around(const Spot& a, const Spot& b) const { return {Column(a.x), Row(a.y), Column(b.x), Row(b.y)}; }
 
-  /// Visits the edges of the cells that lie `layer` cells off `box`, and tells whether any cells lie further off.
-  /// After the layers up to L, every edge that comes within L cell sizes of the box has been visited.
+  /// For each cell, the group that all its edges belong to, `empty` or `mixed`.
+  template <class GroupOf>
+  std::vector<int> SoleGroups(GroupOf groupOf) const {
+    std::vector<int> groups(firsts.size() - 1, empty);
+    for (std::size_t c = 0; c < groups.size(); ++c) {
+      for (int i = firsts[c]; i < firsts[c + 1]; ++i) {
+        const int group = groupOf(edges[i]);
+        groups[c] = groups[c] == empty || groups[c] == group ? group : mixed;
+      }
+    }
+    return groups;
+  }
+
+  /// Visits the edges of the cells that lie `layer` cells off `box`, but for cells whose sole group in `groups` is
+  /// `skipped`, and tells whether any cells lie further off. After the layers up to L, every edge that comes within L
+  /// cell sizes of the box has been visited.
   template <class Visit>
-  bool VisitLayer(const Cells& box, int layer, Visit visit) const {
+  bool VisitLayer(const Cells& box, int layer, std::span<const int> groups, int skipped, Visit visit) const {
     const int column0 = box.column0 - layer;
     const int column1 = box.column1 + layer;
     const int row0 = box.row0 - layer;
@@ -142,6 +159,7 @@ class EdgeGrid {
           continue;
         }
         const std::size_t c = Index(column, row);
+        if (!groups.empty() && (groups[c] == skipped || groups[c] == empty)) continue;
         for (int i = firsts[c]; i < firsts[c + 1]; ++i) visit(edges[i]);
       }
     }
@@ -174,7 +192,7 @@ double SmallestGap(const Rings& rings, const EdgeGrid& grid) {
     const Spot p = rings.At(v);
     const EdgeGrid::Cells box = grid.Around(p, p);
     for (int layer = 0;; ++layer) {
-      const bool further = grid.VisitLayer(box, layer, [&](int edge) {
+      const bool further = grid.VisitLayer(box, layer, {}, EdgeGrid::empty, [&](int edge) {
         if (edge == v || rings.Next(edge) == v) return;
         smallestSq = std::min(smallestSq, FootOn(p, rings.At(edge), rings.At(rings.Next(edge))).distanceSq);
       });
@@ -241,37 +259,68 @@ class Components {
 /// distance to its nearer end, up to near its length; so a slit along it fits wherever the gaps are four times its
 /// width. Only pairs of rings that come within a reach are weighed, and the reach doubles until they join.
 std::vector<Bridge> ShortestBridges(const Rings& rings, const EdgeGrid& grid) {
-  for (int reachInCells = 1;; reachInCells *= 2) {
-    const double reach = reachInCells * grid.CellSize();
-    std::unordered_map<std::uint64_t, Bridge> shortest;
+  // Of each pair of rings, the shortest way that a vertex has found yet: exact for rings nearer than the reach, in
+  // groups that the bridges within the reach have not yet joined. Once the tree's longest bridge is within the reach,
+  // it is the tree of exact ones.
+  std::unordered_map<std::uint64_t, Bridge> shortest;
+  std::vector<bool> spansGrid(rings.Count());
+  int nSpanning = 0;
+  Components components(rings.RingCount());
+  std::vector<std::pair<int, Bridge>> nearest;
+  for (int scanned = -1, reachInCells = 1;; scanned = reachInCells, reachInCells *= 2) {
+    const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
+    const std::vector<int> groups = grid.SoleGroups(groupOf);
     for (int v = 0; v < rings.Count(); ++v) {
+      if (spansGrid[v]) continue;
       const Spot p = rings.At(v);
+      const int a = rings.ring[v];
+      const int group = groupOf(v);
       const EdgeGrid::Cells box = grid.Around(p, p);
-      bool further = true;
-      for (int layer = 0; layer <= reachInCells && further; ++layer) {
-        further = grid.VisitLayer(box, layer, [&](int edge) {
-          const int a = rings.ring[v];
+      // The rings near a vertex are few.
+      nearest.clear();
+      for (int layer = scanned + 1; layer <= reachInCells; ++layer) {
+        const bool further = grid.VisitLayer(box, layer, groups, group, [&](int edge) {
+          if (groupOf(edge) == group) return;
           const int b = rings.ring[edge];
-          if (a == b) return;
           const Foot foot = FootOn(p, rings.At(edge), rings.At(rings.Next(edge)));
-          if (!(foot.distanceSq <= reach * reach)) return;
-          const std::uint64_t key = static_cast<std::uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
-          const auto [it, added] = shortest.try_emplace(key, Bridge{foot.distanceSq, v, edge, foot.t});
-          if (!added && foot.distanceSq < it->second.distanceSq) it->second = {foot.distanceSq, v, edge, foot.t};
+          const auto seen = std::ranges::find(nearest, b, &std::pair<int, Bridge>::first);
+          if (seen == nearest.end()) {
+            nearest.emplace_back(b, Bridge{foot.distanceSq, v, edge, foot.t});
+          } else if (foot.distanceSq < seen->second.distanceSq) {
+            seen->second = {foot.distanceSq, v, edge, foot.t};
+          }
         });
+        if (!further) {
+          spansGrid[v] = true;
+          ++nSpanning;
+          break;
+        }
+      }
+      for (const auto& [b, bridge] : nearest) {
+        const std::uint64_t key = static_cast<std::uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
+        const auto [it, added] = shortest.try_emplace(key, bridge);
+        if (!added && bridge.distanceSq < it->second.distanceSq) it->second = bridge;
       }
     }
     std::vector<std::pair<std::uint64_t, Bridge>> candidates(shortest.begin(), shortest.end());
     std::ranges::sort(candidates, [](const auto& x, const auto& y) {
       return x.second.distanceSq != y.second.distanceSq ? x.second.distanceSq < y.second.distanceSq : x.first < y.first;
     });
-    Components components(rings.RingCount());
+    Components joined(rings.RingCount());
     std::vector<Bridge> bridges;
     for (const auto& [key, bridge] : candidates) {
-      if (components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge])) bridges.push_back(bridge);
+      if (joined.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge])) bridges.push_back(bridge);
     }
-    // Once the reach spans the grid, every pair of rings is weighed, and they join.
-    if (PelkoLib::Count(bridges) == rings.RingCount() - 1) return bridges;
+    const double reach = reachInCells * grid.CellSize();
+    components = Components(rings.RingCount());
+    for (const Bridge& bridge : bridges) {
+      if (bridge.distanceSq <= reach * reach) components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
+    }
+    // Once every vertex has searched the whole grid, every pair of rings is weighed, and they join.
+    if (PelkoLib::Count(bridges) == rings.RingCount() - 1 &&
+        (bridges.empty() || bridges.back().distanceSq <= reach * reach || nSpanning == rings.Count())) {
+      return bridges;
+    }
   }
 }
 
