@@ -216,8 +216,7 @@ void CheckWidth(const Rings& rings, const EdgeGrid& grid, float edgeOffsetEpsilo
   const float lowest = 2 * FloatStep(rings);
   if (!(edgeOffsetEpsilon >= lowest)) {
     throw std::invalid_argument(
-        fmt::format("edgeOffsetEpsilon {} is below {}, two float steps at the figure's "
-                    "coordinates, and not 0",
+        fmt::format("edgeOffsetEpsilon {} is below {}, two float steps at the figure's coordinates, and not 0",
                     edgeOffsetEpsilon, lowest));
   }
   const double highest = SmallestGap(rings, grid) / 4;
