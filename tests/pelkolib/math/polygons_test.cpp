@@ -414,43 +414,33 @@ bool IsValid(const Figure& figure) {
   return true;
 }
 
-/// The least distance between two rings.
-double GapBetweenRings(const Figure& figure) {
-  std::vector<const Polygon*> rings{&figure.outline};
-  for (const Polygon& hole : figure.holes) rings.push_back(&hole);
-  double gap = std::numeric_limits<double>::infinity();
-  for (const Polygon* ring : rings) {
-    for (std::size_t i = 0; i < ring->size(); ++i) {
-      for (const Polygon* other : rings) {
-        if (other == ring) continue;
-        for (const Vector2& point : *other) {
-          gap = std::min(gap, DistanceToSegment((*ring)[i], (*ring)[(i + 1) % ring->size()], point.x, point.y));
-        }
-      }
-    }
-  }
-  return gap;
-}
+struct Gaps {
+  /// From a vertex to an edge of another ring.
+  double betweenRings = std::numeric_limits<double>::infinity();
+  /// From a vertex to an edge that does not end at it, or between the ends of an edge.
+  double smallest = std::numeric_limits<double>::infinity();
+};
 
-/// The least distance from a vertex to an edge that does not end at it, or between the ends of an edge.
-double SmallestGap(const Figure& figure) {
+Gaps GapsOf(const Figure& figure) {
   std::vector<const Polygon*> rings{&figure.outline};
   for (const Polygon& hole : figure.holes) rings.push_back(&hole);
-  double gap = std::numeric_limits<double>::infinity();
+  Gaps gaps;
   for (const Polygon* ring : rings) {
     for (std::size_t i = 0; i < ring->size(); ++i) {
       const Vector2& a = (*ring)[i];
       const Vector2& b = (*ring)[(i + 1) % ring->size()];
-      gap = std::min(gap, std::hypot(double{b.x} - a.x, double{b.y} - a.y));
+      gaps.smallest = std::min(gaps.smallest, std::hypot(double{b.x} - a.x, double{b.y} - a.y));
       for (const Polygon* other : rings) {
         for (std::size_t j = 0; j < other->size(); ++j) {
           if (other == ring && (j == i || (i + 1) % ring->size() == j)) continue;
-          gap = std::min(gap, DistanceToSegment(a, b, (*other)[j].x, (*other)[j].y));
+          const double distance = DistanceToSegment(a, b, (*other)[j].x, (*other)[j].y);
+          gaps.smallest = std::min(gaps.smallest, distance);
+          if (other != ring) gaps.betweenRings = std::min(gaps.betweenRings, distance);
         }
       }
     }
   }
-  return gap;
+  return gaps;
 }
 
 /// Log-uniform.
@@ -635,11 +625,11 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
         const auto what = [&] { return testing::Message() << kind << ", offset " << offset << ", seed " << seed; };
         // Rings that come within two float steps, and slits narrower than those, stop with an error.
         const float twoSteps = 2 * FloatStep(figure.outline);
-        const double gap = SmallestGap(figure);
-        float quarter = static_cast<float>(gap / 4);
-        if (quarter > gap / 4) quarter = std::nextafter(quarter, 0.0f);
+        const Gaps gaps = GapsOf(figure);
+        float quarter = static_cast<float>(gaps.smallest / 4);
+        if (quarter > gaps.smallest / 4) quarter = std::nextafter(quarter, 0.0f);
         for (const float epsilon : {0.0f, quarter}) {
-          if (GapBetweenRings(figure) < twoSteps || (epsilon > 0 && quarter < twoSteps)) {
+          if (gaps.betweenRings < twoSteps || (epsilon > 0 && quarter < twoSteps)) {
             std::vector<Polygon> holes = figure.holes;
             ASSERT_THROW(CombineAll(figure.outline, holes, epsilon), std::invalid_argument) << what();
             ++nTooNarrow;
