@@ -1,7 +1,10 @@
+#include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "pelkolib/math/polygon_math.h"
+#include "pelkolib/math/shapes.h"
 #include "pelkolib/math/triangulator.h"
 #include "pelkolib/math/vector_math.h"
 #include "platform/core/random.h"
@@ -31,5 +34,50 @@ void Triangulate(benchmark::State& state, float inner) {
 
 BENCHMARK_CAPTURE(Triangulate, Spikes, 50.0f)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Triangulate, Rim, 90.0f)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// A circle of half the corners, round a square grid of octagons with the other half.
+struct Holes {
+  std::vector<Vector2> outline;
+  std::vector<std::vector<Vector2>> holes;
+};
+
+Holes CircleWithOctagons(int nCorners) {
+  const std::vector<Vector2> circle = PelkoLib::Math::Shapes::Circle(Vector2(0), 100, nCorners / 2);
+  Holes figure{{circle.rbegin(), circle.rend()}, {}};
+  const int side = static_cast<int>(std::sqrt(nCorners / 16.0));
+  const float spacing = 140.0f / static_cast<float>(side);
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      const Vector2 center = Vector2(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f) * spacing;
+      figure.holes.push_back(PelkoLib::Math::Shapes::Circle(center - Vector2(70), 0.3f * spacing, 8));
+    }
+  }
+  return figure;
+}
+
+constexpr float slitWidth = 0.001f;
+
+/// The argument is the number of corners, half of them in holes.
+void CombineAll(benchmark::State& state) {
+  const Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::vector<std::vector<Vector2>> holes = figure.holes;
+    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, slitWidth));
+  }
+}
+
+void TriangulateCombined(benchmark::State& state) {
+  Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
+  const std::vector<Vector2> outline = PelkoLib::Math::PolygonMath::CombineAll(figure.outline, figure.holes, slitWidth);
+  for (auto _ : state) benchmark::DoNotOptimize(PelkoLib::Utils::Triangulator::Triangulate(outline));
+}
+
+BENCHMARK(CombineAll)->Name("CombineAll/Octagons")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TriangulateCombined)
+    ->Name("Triangulate/Octagons")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "pelkolib/core/checked.h"
-#include "pelkolib/math/polygon_math.h"
 #include "platform/render/mesh.h"
 
 namespace PelkoLib::Utils::Triangulator {
@@ -27,6 +26,14 @@ double Turn(const Vector2& a, const Vector2& b, const Vector2& c) {
 bool StandsInTheWay(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
   if (p == a || p == b || p == c) return false;
   return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
+}
+
+/// Twice the signed area, as a fan of triangles from the first point. A float sum of the products of coordinates loses
+/// its sign to cancellation far from the origin: near 1e5 a square of area 100 sums to -1024.
+double TwiceArea(std::span<const Vector2> points) {
+  double sum = 0;
+  for (std::size_t i = 2; i < points.size(); ++i) sum += Turn(points[0], points[i - 1], points[i]);
+  return sum;
 }
 
 /// The outline that is left, counter-clockwise, as a ring of the points' indices.
@@ -199,7 +206,7 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
   if (n < 3) return {};
   std::vector<int> order(points.size());
   std::iota(order.begin(), order.end(), 0);
-  if (Math::PolygonMath::SignedArea(points) <= 0) std::ranges::reverse(order);
+  if (TwiceArea(points) <= 0) std::ranges::reverse(order);
   Ring ring(points, std::move(order));
   ReflexCorners reflex(ring, n);
 

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <numeric>
 #include <vector>
 
@@ -127,23 +130,32 @@ testing::AssertionResult TilesItsArea(const Polygon& polygon) {
   return Tiles({polygon, {}}, polygon, std::abs(Area(polygon)));
 }
 
+/// The distance from the largest coordinate of the outline to the next float.
+float FloatStep(const Polygon& outline) {
+  float largest = 0;
+  for (const Vector2& point : outline) largest = std::max({largest, std::abs(point.x), std::abs(point.y)});
+  return std::nextafter(largest, INFINITY) - largest;
+}
+
 /// Cut in at `epsilon`, the figure is tiled but for its slits, each at most as long as the figure is wide. Slits of
-/// some width leave a simple outline; those of none, one that touches itself along them.
+/// some width leave a simple outline; those of none, one that touches itself along them. A slit's copies of a point
+/// stand up to `epsilon` off it, and a new point on an edge up to a float step off the edge, into the figure.
 testing::AssertionResult TilesWithItsHoles(const Figure& figure, float epsilon) {
   std::vector<Polygon> holes = figure.holes;
   const Polygon combined = CombineAll(figure.outline, holes, epsilon);
   double area = Area(figure.outline);
   for (const Polygon& hole : figure.holes) area += Area(hole);
-  if (epsilon == 0) return Tiles(figure, combined, area);
-  if (testing::AssertionResult simple = IsSimple(combined); !simple) return simple;
+  if (epsilon > 0) {
+    if (testing::AssertionResult simple = IsSimple(combined); !simple) return simple;
+  }
 
   const auto [left, right] = std::ranges::minmax(figure.outline, {}, &Vector2::x);
   const auto [bottom, top] = std::ranges::minmax(figure.outline, {}, &Vector2::y);
-  const double slits = 2.0 * epsilon * static_cast<double>(holes.size()) * (right.x - left.x + top.y - bottom.y);
-  if (!(Area(combined) <= area && Area(combined) >= area - slits)) {
+  const double width = std::max(epsilon, FloatStep(figure.outline));
+  const double slits = 2.0 * width * static_cast<double>(holes.size()) * (right.x - left.x + top.y - bottom.y);
+  if (!(Area(combined) <= area * (1 + 1e-12) && Area(combined) >= area - slits)) {
     return testing::AssertionFailure() << "the outline's area is " << Area(combined) << ", not about " << area;
   }
-  // The copies of a slit's ends stand up to `epsilon` off the vertices they copy, inside or outside the figure.
   return Tiles(figure, combined, Area(combined), epsilon);
 }
 
@@ -183,40 +195,44 @@ TEST(PolygonMath, ResizeUsesTheBisectorsOfThePolygonAsGiven) {
   EXPECT_THAT(upright, ElementsAre(Near({0, 1, 1}), Near({0, 1, 3}), Near({0, 3, 3}), Near({0, 3, 1})));
 }
 
-TEST(PolygonMath, CombineCutsASlitToTheHole) {
-  const Polygon hole{{6, 4}, {4, 4}, {4, 6}, {6, 6}};
+TEST(PolygonMath, CombineCutsASlitTheShortestWayToTheHole) {
+  // From the hole's corner at (8, 5) straight across to a new point on the right edge.
+  const Polygon hole{{8, 5}, {4, 3}, {4, 7}};
   for (const float epsilon : {0.0f, 0.01f}) {
-    const Vector2 aside = Normalized(Vector2(-6, 4)) * epsilon;
+    const Vector2 aside(0, epsilon);
     EXPECT_THAT(Combine(square, hole, epsilon),
-                IsOutline({square[0], square[1], square[2] - aside, hole[0] - aside, hole[1], hole[2], hole[3],
-                           hole[0] + aside, square[2] + aside, square[3]}));
+                IsOutline({square[0], square[1], Vector2(10, 5) - aside, hole[0] - aside, hole[1], hole[2],
+                           hole[0] + aside, Vector2(10, 5) + aside, square[2], square[3]}));
   }
   EXPECT_THROW(Combine(square, {}, 0), std::out_of_range);
   EXPECT_THROW(Combine({}, hole, 0), std::out_of_range);
   EXPECT_THROW(Combine(square, Shapes::Rect({15, 5}, {1, 1}), 0), std::invalid_argument);
+  EXPECT_THROW(Combine(square, Reversed(hole), 0), std::invalid_argument);
+  EXPECT_THROW(Combine(square, Polygon{{NAN, 5}, {6, 4}, {6, 6}}, 0), std::invalid_argument);
 }
 
-TEST(PolygonMath, TheSlitEndsAtAVertexInSight) {
-  const Polygon hole{{0, 0}, {-1, -1}, {-1, 1}};
-  struct Case {
-    const char* what;
-    Polygon outline;
-    Vector2 end;
-  };
-  const Case cases[] = {
-      {"far outline", {{-500, 500}, {-500, -500}, {500, -500}, {600, 500}}, {600, 500}},
-      {"corner on the ray", {{-5, 5}, {-5, -5}, {5, 0}}, {5, 0}},
-      {"spike in the way", {{-5, -5}, {20, -5}, {21, 20}, {9, 20}, {8, 3}, {7, 20}, {-5, 20}}, {8, 3}},
-      {"nearer spike behind a long one",
-       {{-5, -5}, {20, -5}, {21, 20}, {7, 20}, {6, 4}, {5, 20}, {1, 3}, {15, 1}, {-5, 2}},
-       {15, 1}},
-      {"thin crack", {{-5, -4}, {15, -4}, {15, 16}, {5.001f, 16}, {5, 1}, {4.999f, 16}, {-5, 16}}, {5, 1}},
-  };
-  for (const auto& [what, outline, end] : cases) {
-    const Polygon combined = Combine(outline, hole, 0);
-    EXPECT_EQ(std::ranges::count(combined, end), 2) << what;
-    EXPECT_TRUE(TilesWithItsHoles({outline, {hole}}, 0)) << what;
-  }
+TEST(PolygonMath, TheSlitsWidthStaysWithinItsRange) {
+  using testing::AllOf;
+  using testing::HasSubstr;
+  const Polygon hole{{8, 5}, {4, 3}, {4, 7}};
+  // The smallest gap is the hole's 2 to the right edge.
+  EXPECT_NO_THROW(Combine(square, hole, 0.5f));
+  EXPECT_THAT([&] { Combine(square, hole, 0.5001f); },
+              testing::ThrowsMessage<std::invalid_argument>(AllOf(HasSubstr("0.5001"), HasSubstr("above 0.5,"))));
+  EXPECT_THAT([&] { Combine(square, hole, -0.1f); },
+              testing::ThrowsMessage<std::invalid_argument>(HasSubstr("-0.1 is below")));
+  // Far from the origin floats lie 0.0625 apart, and a slit narrower than two of those would close.
+  Polygon far = square;
+  Polygon farHole = hole;
+  Shift(far, Vector2(1e6f));
+  Shift(farHole, Vector2(1e6f));
+  EXPECT_THAT([&] { Combine(far, farHole, 0.1f); },
+              testing::ThrowsMessage<std::invalid_argument>(HasSubstr("0.1 is below 0.125,")));
+  EXPECT_NO_THROW(Combine(far, farHole, 0.125f));
+  // A new point on the edge, up to a float step off it, could pass the other ring's vertex.
+  const Polygon touching{{1e6f + 9.9375f, 1e6f + 5}, far[1] + Vector2(-5, 1), far[1] + Vector2(-5, 3)};
+  EXPECT_THAT([&] { Combine(far, touching, 0); },
+              testing::ThrowsMessage<std::invalid_argument>(HasSubstr("come 0.0625 apart at (1000009.94, 1000005)")));
 }
 
 TEST(PolygonMath, SlitsThatMeetAtOneVertexLeaveTheNextHoleAVertexInSight) {
@@ -339,6 +355,298 @@ TEST(Triangulator, SmallFiguresWithHolesAreTiled) {
        0.001f},
   };
   for (const auto& [what, figure, epsilon] : cases) EXPECT_TRUE(TilesWithItsHoles(figure, epsilon)) << what;
+
+  const Polygon hole{{0, 0}, {-1, -1}, {-1, 1}};
+  const std::pair<const char*, Polygon> outlines[] = {
+      {"far outline", {{-500, 500}, {-500, -500}, {500, -500}, {600, 500}}},
+      {"corner on the ray", {{-5, 5}, {-5, -5}, {5, 0}}},
+      {"spike in the way", {{-5, -5}, {20, -5}, {21, 20}, {9, 20}, {8, 3}, {7, 20}, {-5, 20}}},
+      {"nearer spike behind a long one",
+       {{-5, -5}, {20, -5}, {21, 20}, {7, 20}, {6, 4}, {5, 20}, {1, 3}, {15, 1}, {-5, 2}}},
+      {"thin crack", {{-5, -4}, {15, -4}, {15, 16}, {5.001f, 16}, {5, 1}, {4.999f, 16}, {-5, 16}}},
+  };
+  for (const auto& [what, outline] : outlines) EXPECT_TRUE(TilesWithItsHoles({outline, {hole}}, 0)) << what;
+}
+
+TEST(Triangulator, SquaresFarFromTheOriginAreTiled) {
+  // Their float sums of products cancel to -1024, -65536 and 0.
+  for (const Vector2& corner : Polygon{{1e5f, 1e5f}, {-1e6f, 1e6f}, {-1e6f, -1e6f}, {1e6f, -1e6f}}) {
+    EXPECT_TRUE(TilesItsArea(Shapes::Rect(corner + Vector2(5), Vector2(10)))) << corner.x << ", " << corner.y;
+    EXPECT_TRUE(TilesItsArea({corner, corner + Vector2(10, 0), corner + Vector2(10), corner + Vector2(0, 10)}));
+  }
+}
+
+TEST(Triangulator, HolesInANarrowSlotAreTiledAtEveryWidthUpToAQuarterOfTheGap) {
+  // The gaps are 0.043 to the wall and 0.058 between the holes, and both holes end at one x.
+  const Figure figure{{{0, 0}, {38.5615082f, 3.09103608f}, {38.5615082f, 56.5215912f}},
+                      {{{38.518364f, 24.4351845f}, {38.518364f, 13.8246021f}, {36.3665848f, 13.8246021f}},
+                       {{38.518364f, 24.4934578f}, {36.3665848f, 34.0243149f}, {38.518364f, 34.0243149f}}}};
+  for (const float epsilon : {0.0f, 1e-5f, 1e-4f, 1e-3f, 1e-2f}) {
+    EXPECT_TRUE(TilesWithItsHoles(figure, epsilon)) << epsilon;
+  }
+  std::vector<Polygon> holes = figure.holes;
+  EXPECT_THAT([&] { CombineAll(figure.outline, holes, 0.05f); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("0.05 is above 0.0107")));
+}
+
+/// Every ring simple and turning its own way, no two rings meeting, and every hole inside the outline and outside the
+/// others: in doubles, on the floats as they stand.
+bool IsValid(const Figure& figure) {
+  std::vector<const Polygon*> rings{&figure.outline};
+  for (const Polygon& hole : figure.holes) rings.push_back(&hole);
+  for (std::size_t i = 0; i < rings.size(); ++i) {
+    const Polygon& ring = *rings[i];
+    if (!((i == 0 ? Area(ring) : -Area(ring)) > 0) || !IsSimple(ring)) return false;
+    if (i > 0 && !Contains(figure.outline, ring[0].x, ring[0].y)) return false;
+    for (std::size_t j = 1; j < i; ++j) {
+      const Polygon& other = *rings[j];
+      if (Contains(other, ring[0].x, ring[0].y) || Contains(ring, other[0].x, other[0].y)) return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      const Polygon& other = *rings[j];
+      for (std::size_t a = 0; a < ring.size(); ++a) {
+        for (std::size_t b = 0; b < other.size(); ++b) {
+          if (Meet(ring[a], ring[(a + 1) % ring.size()], other[b], other[(b + 1) % other.size()])) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+struct Gaps {
+  /// From a vertex to an edge of another ring.
+  double betweenRings = std::numeric_limits<double>::infinity();
+  /// From a vertex to an edge that does not end at it, or between the ends of an edge.
+  double smallest = std::numeric_limits<double>::infinity();
+};
+
+Gaps GapsOf(const Figure& figure) {
+  std::vector<const Polygon*> rings{&figure.outline};
+  for (const Polygon& hole : figure.holes) rings.push_back(&hole);
+  Gaps gaps;
+  for (const Polygon* ring : rings) {
+    for (std::size_t i = 0; i < ring->size(); ++i) {
+      const Vector2& a = (*ring)[i];
+      const Vector2& b = (*ring)[(i + 1) % ring->size()];
+      gaps.smallest = std::min(gaps.smallest, std::hypot(double{b.x} - a.x, double{b.y} - a.y));
+      for (const Polygon* other : rings) {
+        for (std::size_t j = 0; j < other->size(); ++j) {
+          if (other == ring && (j == i || (i + 1) % ring->size() == j)) continue;
+          const double distance = DistanceToSegment(a, b, (*other)[j].x, (*other)[j].y);
+          gaps.smallest = std::min(gaps.smallest, distance);
+          if (other != ring) gaps.betweenRings = std::min(gaps.betweenRings, distance);
+        }
+      }
+    }
+  }
+  return gaps;
+}
+
+/// Log-uniform.
+double Between(double low, double high) {
+  return low * std::pow(high / low, static_cast<double>(Random::Range(0.0f, 1.0f)));
+}
+
+struct Shape {
+  std::vector<std::array<double, 2>> outline;
+  std::vector<std::vector<std::array<double, 2>>> holes;
+};
+
+std::array<double, 2> Turned(double x, double y, double degrees) {
+  const double angle = degrees * std::numbers::pi / 180;
+  return {x * std::cos(angle) - y * std::sin(angle), x * std::sin(angle) + y * std::cos(angle)};
+}
+
+/// A tilted square whose right wall has a column of triangles beside it, ending at one x, each a random gap from the
+/// wall and from the next.
+Shape HolesNearTheWall(double nearest) {
+  Shape shape{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+  double bottom = Between(nearest, 1e-2);
+  const double right = 10 - Between(nearest, 1e-2);
+  for (int i = Random::Range(2, 6); i > 0 && bottom < 8; --i) {
+    const double height = Random::Range(1.0f, 3.0f);
+    const double top = std::min(bottom + height, 10 - Between(nearest, 1e-2));
+    const double apex = Random::Value() < 0.5f ? bottom : top;
+    shape.holes.push_back({{right, bottom}, {right, top}, {right - Random::Range(0.5f, 3.0f), apex}});
+    bottom = top + Between(nearest, 1e-2);
+  }
+  const double tilt = Random::Range(0.0f, 90.0f);
+  for (auto& point : shape.outline) point = Turned(point[0] - 5, point[1] - 5, tilt);
+  for (auto& hole : shape.holes) {
+    for (auto& point : hole) point = Turned(point[0] - 5, point[1] - 5, tilt);
+  }
+  return shape;
+}
+
+/// Teeth a random gap wider than the one or two holes in each of them.
+Shape Comb(double nearest) {
+  const int nTeeth = Random::Range(3, 8);
+  const double height = Random::Range(3.0f, 8.0f);
+  Shape shape{{{0, 0}, {2.0 * nTeeth - 1, 0}}, {}};
+  for (int tooth = nTeeth - 1; tooth >= 0; --tooth) {
+    const double left = 2.0 * tooth;
+    shape.outline.insert(shape.outline.end(), {{left + 1, 1 + height}, {left, 1 + height}});
+    if (tooth > 0) shape.outline.insert(shape.outline.end(), {{left, 1}, {left - 1, 1}});
+    const double inLeft = left + Between(nearest, 1e-2);
+    const double inRight = left + 1 - Between(nearest, 1e-2);
+    const double inBottom = Between(nearest, 1e-2);
+    const double inTop = 1 + height - Between(nearest, 1e-2);
+    const double split = Random::Value() < 0.5f ? inTop : Random::Range(2.0f, static_cast<float>(height) - 1);
+    shape.holes.push_back({{inLeft, inBottom}, {inLeft, split}, {inRight, split}, {inRight, inBottom}});
+    if (split < inTop) {
+      const double above = split + Between(nearest, 1e-2);
+      shape.holes.push_back({{inLeft, above}, {inLeft, inTop}, {inRight, inTop}, {inRight, above}});
+    }
+  }
+  return shape;
+}
+
+/// A strip wound twice round, with holes along it a random gap from its sides.
+Shape Spiral(double nearest) {
+  const auto radius = [](double angle) { return 2 + angle / std::numbers::pi; };
+  const auto at = [](double r, double angle) { return std::array{r * std::cos(angle), r * std::sin(angle)}; };
+  const int steps = 48;
+  const double step = 4 * std::numbers::pi / steps;
+  Shape shape;
+  for (int i = 0; i <= steps; ++i) shape.outline.push_back(at(radius(i * step), i * step));
+  for (int i = steps; i >= 0; --i) shape.outline.push_back(at(radius(i * step) - 1, i * step));
+  for (int i = 1; i + 1 < steps; i += Random::Range(2, 5)) {
+    const double inner = Between(nearest, 1e-2);
+    const double outer = Between(nearest, 1e-2);
+    const double from = i * step;
+    const double to = (i + 1) * step;
+    shape.holes.push_back({at(radius(from) - 1 + inner, from), at(radius(from) - outer, from),
+                           at(radius(to) - outer, to), at(radius(to) - 1 + inner, to)});
+  }
+  return shape;
+}
+
+/// A square round two squares, every side of them a run of many points on one line, a random gap apart.
+Shape CollinearRuns(double nearest) {
+  const auto square = [](double left, double bottom, double side, int n) {
+    std::vector<std::array<double, 2>> points;
+    for (int edge = 0; edge < 4; ++edge) {
+      for (int i = 0; i < n; ++i) {
+        const double t = side * i / n;
+        const std::array<std::array<double, 2>, 4> corners{{{left + t, bottom},
+                                                            {left + side, bottom + t},
+                                                            {left + side - t, bottom + side},
+                                                            {left, bottom + side - t}}};
+        points.push_back(corners[edge]);
+      }
+    }
+    return points;
+  };
+  const int n = Random::Range(20, 100);
+  const double gap = Between(10 * nearest, 1);
+  const double side = (10 - 3 * gap) / 2;
+  Shape shape{square(0, 0, 10, n), {}};
+  for (const double left : {gap, 2 * gap + side}) {
+    auto hole = square(left, gap, side, n / 4);
+    std::ranges::reverse(hole);
+    shape.holes.push_back(hole);
+  }
+  return shape;
+}
+
+/// Long thin triangles of random thickness and direction, one to a cell of a tilted square.
+Shape Slivers(double nearest) {
+  Shape shape{{{-5, -5}, {5, -5}, {5, 5}, {-5, 5}}, {}};
+  for (int cell = 0; cell < 9; ++cell) {
+    const double length = Random::Range(1.0f, 2.5f);
+    const double thickness = Between(10 * nearest, 1e-1);
+    const double turn = Random::Range(0.0f, 360.0f);
+    const double cx = (cell % 3 - 1) * 10.0 / 3;
+    const double cy = (cell / 3 - 1) * 10.0 / 3;
+    std::vector<std::array<double, 2>> hole;
+    for (const auto& [x, y] :
+         {std::array{-length / 2, 0.0}, {length / 2, 0.0}, {Random::Range(-0.5f, 0.5f), thickness}}) {
+      const auto [tx, ty] = Turned(x, y, turn);
+      hole.push_back({cx + tx, cy + ty});
+    }
+    shape.holes.push_back(hole);
+  }
+  return shape;
+}
+
+/// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
+Shape StarWithHoles(double) {
+  const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
+  const auto toShape = [](const Polygon& polygon) {
+    std::vector<std::array<double, 2>> points;
+    for (const Vector2& point : polygon) points.push_back({point.x, point.y});
+    return points;
+  };
+  Shape shape{toShape(figure.outline), {}};
+  for (const Polygon& hole : figure.holes) shape.holes.push_back(toShape(hole));
+  return shape;
+}
+
+/// In floats at `offset`: the outline counter-clockwise and the holes clockwise.
+Figure Placed(const Shape& shape, double scale, std::array<double, 2> offset) {
+  const auto place = [&](const std::vector<std::array<double, 2>>& points, bool clockwise) {
+    Polygon polygon;
+    for (const auto& [x, y] : points) {
+      polygon.emplace_back(static_cast<float>(offset[0] + scale * x), static_cast<float>(offset[1] + scale * y));
+    }
+    if ((Area(polygon) < 0) != clockwise) std::ranges::reverse(polygon);
+    return polygon;
+  };
+  Figure figure{place(shape.outline, false), {}};
+  for (const auto& hole : shape.holes) figure.holes.push_back(place(hole, true));
+  return figure;
+}
+
+TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
+  // Far from the origin most kinds grow, so that their gaps stay wider than the floats there allow.
+  const struct {
+    const char* name;
+    Shape (*make)(double nearest);
+    bool grows;
+  } kinds[] = {{"holes near the wall", HolesNearTheWall, true},
+               {"comb", Comb, true},
+               {"spiral", Spiral, true},
+               {"collinear runs", CollinearRuns, true},
+               {"slivers", Slivers, true},
+               {"star with holes", StarWithHoles, false}};
+  int nValid = 0;
+  int nTooNarrow = 0;
+  for (const auto& [kind, make, grows] : kinds) {
+    for (const double offset : {0.0, 1e4, 1e5, 1e6}) {
+      for (int seed = 0; seed < 12; ++seed) {
+        Random::Seed(seed);
+        const Shape shape = make(offset == 0 ? 1e-5 : 1e-3);
+        const Figure figure =
+            Placed(shape, offset == 0 || !grows ? 1 : offset / 100,
+                   {Random::Value() < 0.5f ? offset : -offset, Random::Value() < 0.5f ? offset : -offset});
+        if (!IsValid(figure)) continue;
+        ++nValid;
+        const auto what = [&] { return testing::Message() << kind << ", offset " << offset << ", seed " << seed; };
+        // Rings that come within two float steps, and slits narrower than those, stop with an error.
+        const float twoSteps = 2 * FloatStep(figure.outline);
+        const Gaps gaps = GapsOf(figure);
+        float quarter = static_cast<float>(gaps.smallest / 4);
+        if (quarter > gaps.smallest / 4) quarter = std::nextafter(quarter, 0.0f);
+        for (const float epsilon : {0.0f, quarter}) {
+          if (gaps.betweenRings < twoSteps || (epsilon > 0 && quarter < twoSteps)) {
+            std::vector<Polygon> holes = figure.holes;
+            ASSERT_THROW(CombineAll(figure.outline, holes, epsilon), std::invalid_argument) << what();
+            ++nTooNarrow;
+            break;
+          }
+          ASSERT_TRUE(TilesWithItsHoles(figure, epsilon)) << what() << ", epsilon " << epsilon;
+        }
+        if (quarter < twoSteps) continue;
+        std::vector<Polygon> holes = figure.holes;
+        ASSERT_THROW(CombineAll(figure.outline, holes, quarter * 1.001f), std::invalid_argument) << what();
+        ASSERT_TRUE(TilesWithItsHoles(figure, twoSteps)) << what() << ", epsilon " << twoSteps;
+      }
+    }
+  }
+  // Most figures hold, and of those most leave room for a slit.
+  EXPECT_GT(nValid, 200);
+  EXPECT_LT(nTooNarrow, nValid / 4);
 }
 
 TEST(Triangulator, MeshesFaceOutward) {
