@@ -107,8 +107,8 @@ struct Store final : Service {
       Log::Error("{} is unreadable, so it is kept as {}, and the {} members read from it apply: {}", file.string(),
                  aside.string(), values.size(), fault);
     } catch (const std::exception& failure) {
-      notSaved = file.string() + " is unreadable and stays as it is, for it could not be moved aside: " +
-                 failure.what();
+      notSaved =
+          file.string() + " is unreadable and stays as it is, for it could not be moved aside: " + failure.what();
       Log::Error("{}; {}", notSaved, fault);
       return;
     }

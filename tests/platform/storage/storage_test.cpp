@@ -36,11 +36,12 @@ TEST(Preferences, OfAnUnreadableFileWhatCanBeReadIsKeptAndTheFileMovedAside) {
     std::string text;
     std::string kept;  // The members read, as JSON.
   };
-  for (const auto& [text, kept] : {Case{"", "{}"}, Case{"[1]", "{}"}, Case{R"(7)", "{}"},
-                                   Case{R"({"count":1,"language":"fr","login":1)", R"({"count":1,"language":"fr","login":1})"},
-                                   Case{R"({"count":1,"language":"fr","login")", R"({"count":1,"language":"fr"})"},
-                                   Case{R"({"count":1,"nested":{"a":2},"language":"fr"})", R"({"count":1,"language":"fr"})"},
-                                   Case{deep, R"({"count":1})"}}) {
+  for (const auto& [text, kept] :
+       {Case{"", "{}"}, Case{"[1]", "{}"}, Case{R"(7)", "{}"},
+        Case{R"({"count":1,"language":"fr","login":1)", R"({"count":1,"language":"fr","login":1})"},
+        Case{R"({"count":1,"language":"fr","login")", R"({"count":1,"language":"fr"})"},
+        Case{R"({"count":1,"nested":{"a":2},"language":"fr"})", R"({"count":1,"language":"fr"})"},
+        Case{deep, R"({"count":1})"}}) {
     SCOPED_TRACE(text.substr(0, 60));
     const test::TempDir data;
     data.Write("preferences.json", text);
