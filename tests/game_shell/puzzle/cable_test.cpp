@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
+#include "game/cable/area_grid.h"
 #include "game/cable/cable_drawing.h"
 #include "game/cable/cable_system.h"
 #include "game/power/output_panel.h"
@@ -274,6 +276,49 @@ TEST_F(CableTest, OutOfViewItMovesButIsNotRedrawn) {
   game.RunFrames(10);
   EXPECT_GT(CableOf("lamp").particlePositions.front().x, 50);
   EXPECT_EQ(Look().lineRenderer3D->pathData.positions, drawn);
+}
+
+// The labels keep clear of the numbers near their cables only, so a number that is missed can be covered.
+TEST(AreaGridTest, NearARegionAreEveryAreaThatOverlapsItAndFewOthers) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+  };
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> place(-60, 60);
+  std::exponential_distribution<float> size(0.5f);
+  const auto someRect = [&] { return Rect{{place(random), place(random)}, {size(random), size(random)}}; };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = std::numeric_limits<float>::max();
+
+  AreaGrid grid;
+  for (int filling = 0; filling < 3; ++filling) {
+    grid.Clear();
+    std::vector<Rect> areas{{{-2, -2}, {2, 2}},
+                            {{0, 0}, {0.5f, 0.5f}},
+                            {{-100, -1}, {200, 2}},
+                            {{nan, 0}, {1, 1}},
+                            {{-huge, -huge}, {huge, huge}}};
+    for (int i = 0; i < 300; ++i) areas.push_back(someRect());
+    for (const Rect& area : areas) grid.Add(area);
+    std::vector<Rect> regions{{{0, 0}, {0, 0}},
+                              {{-0.1f, -0.1f}, {0.1f, 0.1f}},
+                              {{-50, -50}, {100, 100}},
+                              {{nan, nan}, {1, 1}},
+                              {{huge, 0}, {1, 1}}};
+    for (int i = 0; i < 300; ++i) regions.push_back(someRect());
+    std::size_t found = 0;
+    for (const Rect& region : regions) {
+      const std::span<const Rect> near = grid.Near(region);
+      found += near.size();
+      for (const Rect& area : areas) {
+        if (!overlap(area, region)) continue;
+        EXPECT_TRUE(std::ranges::any_of(near, [&](const Rect& candidate) { return candidate.min == area.min; }))
+            << "(" << area.min.x << ", " << area.min.y << ") missed near (" << region.min.x << ", " << region.min.y
+            << ")";
+      }
+    }
+    EXPECT_LT(found, regions.size() * areas.size() / 10) << "most areas are never looked at";
+  }
 }
 
 }  // namespace
