@@ -161,30 +161,41 @@ TEST_F(CableTest, ShowsPowerOneFrameLate) {
 }
 
 // On a short cable the middle can lie on a number, which then cannot be read.
+// The long cable's label lies far from where the cable begins and ends. Its middle runs flat, so there the label must
+// go farther along it to clear a number as wide as itself.
 TEST_F(CableTest, ThePowerLabelMovesAlongTheCableOffTheNumberOfASourceOrAMultiOutlet) {
-  Open({Source("source", {0, 5}, 2), Lamp("lamp", {-2, 3}), Adder("plus", {3, -3}, 1)});
-  Plug("lamp", "source");
-  game.RunFrames(60);
-  const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
-  const CableRendererComp& look = Player::CableOf(Find("lamp")).GetComponent<CableRendererComp>();
-  const Transform& label = *look.powerIndicatorTransform;
-  EXPECT_THAT(label.Position(), Near(Vector3(Vector2(positions[6]), -0.5f)));
+  struct Case {
+    Vector2 lampAt;
+    int particles;
+    int mostMoved;  // Particles from the middle.
+  };
+  for (const auto& [lampAt, particles, mostMoved] : {Case{{-2, 3}, 12, 3}, Case{{-4, 4}, 24, 6}}) {
+    Open({Source("source", {0, 5}, 2), Lamp("lamp", lampAt).WithCable(particles), Adder("plus", {3, -3}, 1)});
+    Plug("lamp", "source");
+    game.RunFrames(60);
+    const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
+    const CableRendererComp& look = Player::CableOf(Find("lamp")).GetComponent<CableRendererComp>();
+    const Transform& label = *look.powerIndicatorTransform;
+    const auto middle = static_cast<std::ptrdiff_t>(positions.size() / 2);
+    EXPECT_THAT(label.Position(), Near(Vector3(Vector2(positions[middle]), -0.5f)));
 
-  const Vector2 size = look.powerAmountText->size;
-  for (const std::string_view piece : {"source", "plus"}) {
-    SCOPED_TRACE(piece);
-    const WorldLabel& number =
-        *TransformOf(piece).GetObject().GetInChildren<TheGame::Scripts::OutputPanelMono>()->outputText;
-    Transform& moved = TransformOf(piece);
-    moved.SetPosition(moved.Position() + Vector3(Vector2(label.Position() - number.GetTransform().Position()), 0));
-    game.RunFrames();
+    const Vector2 size = look.powerAmountText->size;
+    for (const std::string_view piece : {"source", "plus"}) {
+      SCOPED_TRACE(testing::Message() << particles << " particles, " << piece);
+      const WorldLabel& number =
+          *TransformOf(piece).GetObject().GetInChildren<TheGame::Scripts::OutputPanelMono>()->outputText;
+      Transform& moved = TransformOf(piece);
+      moved.SetPosition(moved.Position() + Vector3(Vector2(label.Position() - number.GetTransform().Position()), 0));
+      game.RunFrames();
 
-    const auto particle = std::ranges::find_if(
-        positions, [&](const Vector3& p) { return Distance(Vector2(p), Vector2(label.Position())) < 1e-4f; });
-    ASSERT_NE(particle, positions.end());
-    EXPECT_LE(std::abs(particle - positions.begin() - 6), 3);
-    const Vector2 apart = label.Position() - number.GetTransform().Position();
-    EXPECT_TRUE(std::abs(apart.x) >= (size.x + number.size.x) / 2 || std::abs(apart.y) >= (size.y + number.size.y) / 2);
+      const auto particle = std::ranges::find_if(
+          positions, [&](const Vector3& p) { return Distance(Vector2(p), Vector2(label.Position())) < 1e-4f; });
+      ASSERT_NE(particle, positions.end());
+      EXPECT_LE(std::abs(particle - positions.begin() - middle), mostMoved);
+      const Vector2 apart = label.Position() - number.GetTransform().Position();
+      EXPECT_TRUE(std::abs(apart.x) >= (size.x + number.size.x) / 2 ||
+                  std::abs(apart.y) >= (size.y + number.size.y) / 2);
+    }
   }
 }
 
