@@ -51,6 +51,7 @@ void ReadSave(const Sandbox& sandbox, std::string_view input) {
 }
 
 void ReadPreferences(const Sandbox& sandbox, std::string_view input) {
+  fs::remove_all(sandbox.folders.data);  // Each unreadable input would be kept beside the next.
   sandbox.Replace("data/preferences.json", input);
   test::LogCapture log;
   std::string language;
@@ -60,6 +61,8 @@ void ReadPreferences(const Sandbox& sandbox, std::string_view input) {
     Preferences::SetInt("number", Preferences::GetInt("number") / 2);
     Preferences::Save();
   }
+  Require(log.errors.empty() || sandbox.root.Read("data/preferences.json.unreadable-1") == input,
+          "an unreadable file is kept as it was");
   log.errors.clear();
   const Engine engine(sandbox.folders);
   Require(Preferences::GetString("language_code") == language && log.errors.empty(), "what was saved can be read");

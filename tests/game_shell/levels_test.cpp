@@ -46,8 +46,6 @@ std::vector<Entity> EntitiesWith() {
 struct Thing {
   std::string name;
   Rect area;
-  /// What the player reads of a piece: a source's or a multi-outlet's number, or a device's income.
-  std::optional<Rect> number = {};
 };
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -69,12 +67,7 @@ std::vector<Thing> ItemsAndPlugs() {
   std::vector<Thing> things;
   for (const Ref<BoxCollider> box : Scene::FindAll<BoxCollider>()) {
     if (!box->Running() || box->GetObject().layer != PhysicsLayers::MovableLayer()) continue;
-    std::optional<Rect> number;
-    for (const Ref<WorldLabel> label : box->GetObject().GetAllInChildren<WorldLabel>()) {
-      const std::string& name = label->GetObject().name;
-      if (label->Running() && (name == "Number" || name == "Income")) number = AreaOf(*label);
-    }
-    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max()), number});
+    things.push_back({box->GetObject().name, Between(box->WorldBounds().Min(), box->WorldBounds().Max())});
   }
   for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
     const auto& cable = entity.GetComponent<Cable::CableComp>();
@@ -246,22 +239,43 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
-// A piece that starts off the screen is not looked for, unless the level is about looking around; there, its number
-// shows at the edge.
-TEST_P(LevelTest, EveryPieceCanBeSeenOrReadAtTheStart) {
-  platform::Device::Get().screenWidth = 540;
-  platform::Device::Get().screenHeight = 960;
-  Open();
-  game.RunFrames(90);
-  int pieces = 0;
-  for (const Thing& thing : ItemsAndPlugs()) {
-    if (thing.name.starts_with("the plug of ")) continue;
-    ++pieces;
-    if (Player::SeesWhole(thing.area)) continue;
-    EXPECT_TRUE(LooksAround()) << thing.name << " is cut off";
-    EXPECT_TRUE(thing.number && Player::SeesWhole(*thing.number)) << "nothing of " << thing.name << " can be read";
+// A piece cut by the screen's edge, or half under the interface, looks like a fault of the game. So at the start each
+// piece, with its plugs, is whole in view; on a level about looking around it may instead lie wholly beyond the edge,
+// where the player goes to find it.
+TEST_P(LevelTest, NoPieceStartsCutByTheEdgeOrUnderTheInterface) {
+  for (const auto& [width, height] : {std::pair(540, 960), {960, 540}}) {
+    SCOPED_TRACE(testing::Message() << width << 'x' << height);
+    platform::Device::Get().screenWidth = width;
+    platform::Device::Get().screenHeight = height;
+    Open();
+    game.RunFrames(90);
+    std::map<std::string, Rect> pieces;
+    const auto add = [&](const Transform& part, const Rect& area) {
+      const auto [piece, isNew] = pieces.try_emplace(PieceOf(part), area);
+      if (!isNew)
+        piece->second = Between(glm::min(piece->second.min, area.min), glm::max(piece->second.Max(), area.Max()));
+    };
+    // A fixed piece's box is switched off, but still tells its size.
+    for (const Ref<BoxCollider> box : Scene::FindAll<BoxCollider>()) {
+      if (!box->GetObject().Active() || box->GetObject().layer != PhysicsLayers::MovableLayer()) continue;
+      const Vector2 centre = box->GetTransform().TransformPoint(box->Center());
+      const Vector2 half = Vector2(box->Size()) / 2.0f;
+      add(box->GetTransform(), Between(centre - half, centre + half));
+    }
+    for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
+      const Vector2 plug = entity.GetComponent<Cable::CableComp>().particlePositions.back();
+      add(GetTransform(entity), Between(plug - Vector2(0.3f, 0.7f), plug + Vector2(0.3f, 0)));
+    }
+    int seen = 0;
+    for (const auto& [piece, area] : pieces) {
+      if (Player::SeesWhole(area)) {
+        ++seen;
+        continue;
+      }
+      EXPECT_TRUE(LooksAround() && Player::SeesNothingOf(area)) << piece << " is cut off or under the interface";
+    }
+    EXPECT_GT(seen, 1);
   }
-  EXPECT_GT(pieces, 1);
 }
 
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "game_shell/scenes/loading_mono.h"
 #include "game_shell/shell_fixture.h"
@@ -34,6 +35,18 @@ TEST_F(SceneLoadingTest, AFreshInstallStoresItsVersionAndAsksForLevelOneAfterHal
   EXPECT_EQ(CustomSceneManager::currentLevelNo, 0);
   game.RunFrames(3);
   EXPECT_EQ(CustomSceneManager::currentLevelNo, 1);
+}
+
+TEST_F(SceneLoadingTest, StartUpWritesOverNoPreferencesThatItCouldNotRead) {
+  const std::string spoilt = R"({"preload_version": 0, "language_code": "fr", "pelko_login": 1)";
+  game.folder.Write("data/preferences.json", spoilt);
+  Scene::Load("Preload");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable-1")));
+  EXPECT_EQ(game.folder.Read("data/preferences.json.unreadable-1"), spoilt);
+  EXPECT_EQ(nlohmann::json::parse(SavedPreferences()), nlohmann::json::parse(spoilt + "}")) << "saved anew, whole";
+  game.RunFrames(17);
+  EXPECT_EQ(Preferences::GetString("language_code"), "fr");
+  EXPECT_EQ(Preferences::GetInt("pelko_login"), 1);
 }
 
 TEST_F(SceneLoadingTest, StartUpOpensTheSavedLevelButNoneBelowOne) {

@@ -66,6 +66,17 @@ Rect BoxOf(const WorldLabel& label) {
   return {centre - label.size / 2.0f, label.size};
 }
 
+/// Wherever the power label may go along the rope.
+Rect LabelRange(const CableComp& cable, const Vector2& labelSize) {
+  Vector2 low(cable.particlePositions.front());
+  Vector2 high = low;
+  for (const Vector3& position : cable.particlePositions) {
+    low = glm::min(low, Vector2(position));
+    high = glm::max(high, Vector2(position));
+  }
+  return {low - labelSize / 2.0f, high - low + labelSize};
+}
+
 }  // namespace
 
 void CableSystem::PreAwake() {
@@ -78,18 +89,19 @@ void CableSystem::PreAwake() {
 void CableSystem::Update() {
   for (int steps = std::exchange(nFixedUpdate, 0); steps > 0; --steps) Step(Time::FixedDeltaTime());
 
-  numbers.clear();
+  numbers.Clear();
   const auto addNumber = [&](const auto& comp) {
-    if (comp.outputPanelMono) numbers.push_back(BoxOf(*comp.outputPanelMono->outputText));
+    if (comp.outputPanelMono) numbers.Add(BoxOf(*comp.outputPanelMono->outputText));
   };
   sourceFilter.ForEach(addNumber);
   multiOutletFilter.ForEach(addNumber);
 
   Camera::Main()->GetFrustumPlanes(frustumPlaneBuffer);
   cableRendererFilter.ForEach([&](Entity entity, const CableComp& cable, const CableRendererComp& renderer) {
-    if (TouchesVolume(frustumPlaneBuffer, BoundsOfEnds(cable))) {
-      DrawCable(cable, renderer, powerState->PowerOf(entity), numbers);
-    }
+    if (!TouchesVolume(frustumPlaneBuffer, BoundsOfEnds(cable))) return;
+    const std::optional<float> power = powerState->PowerOf(entity);
+    DrawCable(cable, renderer, power,
+              power ? numbers.Near(LabelRange(cable, renderer.powerAmountText->size)) : std::span<const Rect>());
   });
 
   cableFilter.ForEach(

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/cable/area_grid.h"
 #include "game/cable/cable_comp.h"
 #include "game/cable/cable_renderer_comp.h"
 #include "game/power/outlet_comps.h"
@@ -40,7 +41,7 @@ class CableSystem final : public System {
   Filter<Outlet::SourceOutletComp> sourceFilter;
   Filter<Outlet::MultiOutletComp> multiOutletFilter;
   /// The boxes of the numbers of the sources and multi-outlets, which the power labels keep clear of.
-  std::vector<platform::Rect> numbers;
+  AreaGrid numbers;
   std::array<platform::Plane, 6> frustumPlaneBuffer;
   int nFixedUpdate = 0;
 };

@@ -129,12 +129,15 @@ void GameInputSystem::CarryPlug(bool released) {
   }
 
   // Held beyond its reach, the plug hangs short of the finger, and the player sees it there.
-  const Vector2 dropPos = cable.Reaches(OnBoard(carryPos)) ? carryPos : Vector2(cable.particlePositions.back());
+  const bool hangs = !cable.Reaches(OnBoard(carryPos));
+  const Vector2 dropPos = hangs ? Vector2(cable.particlePositions.back()) : carryPos;
   const Entity outletEntity = GetOutlet(dropPos, touchRadius);
   if (!outletEntity.IsAlive()) return;
   OutletComp& outlet = outletEntity.GetComponent<OutletComp>();
   // Put in, it would pull out at the next rope step and fly off, after knocking out the cable that it replaced.
   if (!cable.Reaches(outlet.plugPos->Position())) return;
+  // Where a plug hangs is not where the finger aimed, so it knocks no other out.
+  if (hangs && outlet.pluggedCableEntity.IsAlive()) return;
   if (outlet.pluggedCableEntity.IsAlive()) outlet.pluggedCableEntity.GetComponent<CableComp>().Unplug();
   outlet.pluggedCableEntity = selectedEntity;
   cable.outletEntity = outletEntity;

@@ -1,7 +1,6 @@
 #include "pelkolib/save/save_file.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "pelkolib/save/container_json.h"
 #include "platform/core/log.h"
@@ -99,7 +98,7 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
       return Codec::Read(platform::ReadFile(file.path), blank);
     } catch (const std::exception& failure) {
       platform::Log::Error("File Corrupted");
-      std::printf("%s: %s\n", file.path.c_str(), failure.what());
+      platform::Log::Info("{}: {}", file.path.string(), failure.what());
     }
   }
   return blank;

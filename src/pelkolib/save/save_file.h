@@ -20,7 +20,8 @@ class SaveFile {
   /// Throws for a `backupNumber` below 1.
   static SaveFile Empty(std::string fileName, int backupNumber);
 
-  /// The newest file that can be read, or else an empty document. Each file passed over logs "File Corrupted".
+  /// The newest file that can be read, or else an empty document. Each file passed over logs the error "File
+  /// Corrupted", followed by a line that names the file and the fault.
   static SaveFile Load(const std::string& fileName, int backupNumber);
 
   std::filesystem::path DirectoryPath() const { return SaveFolderPath() / fileName; }

@@ -1,6 +1,7 @@
 #include "platform/storage/preferences.h"
 
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +12,7 @@
 namespace platform::Preferences {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 
 bool IsInt(const json& value) {
@@ -18,26 +20,113 @@ bool IsInt(const json& value) {
   return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
 }
 
+/// Takes the flat members of a JSON object as far as the text can be read, and names the first fault it meets. The
+/// parse keeps its own stack, so no depth of nesting overflows this one.
+class Salvage final : public nlohmann::json_sax<json> {
+ public:
+  static Salvage Read(const std::string& text) {
+    Salvage salvage;
+    json::sax_parse(text, &salvage);
+    if (!salvage.isObject && !salvage.fault) salvage.fault = "it is no JSON object";
+    return salvage;
+  }
+
+  json members = json::object();
+  std::optional<std::string> fault;
+
+  bool null() override { return Take(nullptr); }
+  bool boolean(bool value) override { return Take(value); }
+  bool number_integer(number_integer_t value) override { return Take(value); }
+  bool number_unsigned(number_unsigned_t value) override { return Take(value); }
+  bool number_float(number_float_t value, const string_t&) override { return Take(value); }
+  bool string(string_t& value) override { return Take(value); }
+  bool binary(binary_t&) override { return true; }  // JSON text holds none.
+  bool start_object(std::size_t) override {
+    if (depth == 0) isObject = true;
+    return Open();
+  }
+  bool key(string_t& name) override {
+    if (depth == 1) member = name;
+    return true;
+  }
+  bool end_object() override { return Close(); }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    if (!fault) fault = error.what();
+    return false;
+  }
+
+ private:
+  bool Take(json value) {
+    if (InMember()) members[member] = std::move(value);
+    return true;
+  }
+  bool Open() {
+    if (InMember() && !fault) fault = "the member \"" + member + "\" is not flat";
+    ++depth;
+    return true;
+  }
+  bool Close() {
+    --depth;
+    return true;
+  }
+  bool InMember() const { return isObject && depth == 1; }
+
+  bool isObject = false;
+  int depth = 0;
+  std::string member;
+};
+
+/// The first name of the form "preferences.json.unreadable-N" that is free.
+fs::path AsideName(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path aside = file;
+    aside += ".unreadable-" + std::to_string(n);
+    if (!fs::exists(fs::symlink_status(aside))) return aside;
+  }
+}
+
 struct Store final : Service {
   Store() {
+    std::error_code unknown;
+    if (fs::symlink_status(file, unknown).type() == fs::file_type::not_found) return;
+    std::string fault;
     try {
-      if (std::filesystem::exists(file)) values = Parse(ReadFile(file));
+      Salvage read = Salvage::Read(ReadFile(file));
+      values = std::move(read.members);
+      if (!read.fault) return;
+      fault = *read.fault;
     } catch (const std::exception& failure) {
-      Log::Error("{} is unreadable, so the defaults apply: {}", file.string(), failure.what());
+      fault = failure.what();
+    }
+    // The file is the player's; what could not be read of it must outlast every save.
+    try {
+      const fs::path aside = AsideName(file);
+      fs::rename(file, aside);
+      Log::Error("{} is unreadable, so it is kept as {}, and the {} members read from it apply: {}", file.string(),
+                 aside.string(), values.size(), fault);
+    } catch (const std::exception& failure) {
+      notSaved =
+          file.string() + " is unreadable and stays as it is, for it could not be moved aside: " + failure.what();
+      Log::Error("{}; {}", notSaved, fault);
+      return;
+    }
+    try {
+      Write();
+    } catch (const std::exception& failure) {
+      Log::Error("The members read from the unreadable {} could not be saved: {}", file.string(), failure.what());
     }
   }
 
-  static json Parse(const std::string& text) {
-    json read = json::parse(text);
-    if (!read.is_object()) throw std::runtime_error("it is no JSON object");
-    for (const json& value : read) {
-      if (value.is_structured()) throw std::runtime_error("it is not flat");
-    }
-    return read;
+  void Write() const {
+    if (!notSaved.empty()) throw std::runtime_error(notSaved);
+    ReplaceFile(file, values.dump(2) + '\n', file.string() + ".tmp");
   }
 
-  const std::filesystem::path file = Engine::Current().GetFolders().data / "preferences.json";
+  const fs::path file = Engine::Current().GetFolders().data / "preferences.json";
   json values = json::object();
+  std::string notSaved;  // Why no save may replace the file.
 };
 
 json& Values() { return Engine::Get<Store>().values; }
@@ -57,9 +146,6 @@ std::string GetString(std::string_view key, std::string_view fallback) {
 void SetInt(std::string_view key, int value) { Values()[std::string(key)] = value; }
 void SetString(std::string_view key, std::string_view value) { Values()[std::string(key)] = value; }
 
-void Save() {
-  const Store& store = Engine::Get<Store>();
-  ReplaceFile(store.file, store.values.dump(2) + '\n', store.file.string() + ".tmp");
-}
+void Save() { Engine::Get<Store>().Write(); }
 
 }  // namespace platform::Preferences

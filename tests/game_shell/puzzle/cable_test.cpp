@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
+#include "game/cable/area_grid.h"
 #include "game/cable/cable_drawing.h"
 #include "game/cable/cable_system.h"
 #include "game/power/output_panel.h"
@@ -159,30 +161,41 @@ TEST_F(CableTest, ShowsPowerOneFrameLate) {
 }
 
 // On a short cable the middle can lie on a number, which then cannot be read.
+// The long cable's label lies far from where the cable begins and ends. Its middle runs flat, so there the label must
+// go farther along it to clear a number as wide as itself.
 TEST_F(CableTest, ThePowerLabelMovesAlongTheCableOffTheNumberOfASourceOrAMultiOutlet) {
-  Open({Source("source", {0, 5}, 2), Lamp("lamp", {-2, 3}), Adder("plus", {3, -3}, 1)});
-  Plug("lamp", "source");
-  game.RunFrames(60);
-  const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
-  const CableRendererComp& look = Player::CableOf(Find("lamp")).GetComponent<CableRendererComp>();
-  const Transform& label = *look.powerIndicatorTransform;
-  EXPECT_THAT(label.Position(), Near(Vector3(Vector2(positions[6]), -0.5f)));
+  struct Case {
+    Vector2 lampAt;
+    int particles;
+    int mostMoved;  // Particles from the middle.
+  };
+  for (const auto& [lampAt, particles, mostMoved] : {Case{{-2, 3}, 12, 3}, Case{{-4, 4}, 24, 6}}) {
+    Open({Source("source", {0, 5}, 2), Lamp("lamp", lampAt).WithCable(particles), Adder("plus", {3, -3}, 1)});
+    Plug("lamp", "source");
+    game.RunFrames(60);
+    const std::vector<Vector3>& positions = CableOf("lamp").particlePositions;
+    const CableRendererComp& look = Player::CableOf(Find("lamp")).GetComponent<CableRendererComp>();
+    const Transform& label = *look.powerIndicatorTransform;
+    const auto middle = static_cast<std::ptrdiff_t>(positions.size() / 2);
+    EXPECT_THAT(label.Position(), Near(Vector3(Vector2(positions[middle]), -0.5f)));
 
-  const Vector2 size = look.powerAmountText->size;
-  for (const std::string_view piece : {"source", "plus"}) {
-    SCOPED_TRACE(piece);
-    const WorldLabel& number =
-        *TransformOf(piece).GetObject().GetInChildren<TheGame::Scripts::OutputPanelMono>()->outputText;
-    Transform& moved = TransformOf(piece);
-    moved.SetPosition(moved.Position() + Vector3(Vector2(label.Position() - number.GetTransform().Position()), 0));
-    game.RunFrames();
+    const Vector2 size = look.powerAmountText->size;
+    for (const std::string_view piece : {"source", "plus"}) {
+      SCOPED_TRACE(testing::Message() << particles << " particles, " << piece);
+      const WorldLabel& number =
+          *TransformOf(piece).GetObject().GetInChildren<TheGame::Scripts::OutputPanelMono>()->outputText;
+      Transform& moved = TransformOf(piece);
+      moved.SetPosition(moved.Position() + Vector3(Vector2(label.Position() - number.GetTransform().Position()), 0));
+      game.RunFrames();
 
-    const auto particle = std::ranges::find_if(
-        positions, [&](const Vector3& p) { return Distance(Vector2(p), Vector2(label.Position())) < 1e-4f; });
-    ASSERT_NE(particle, positions.end());
-    EXPECT_LE(std::abs(particle - positions.begin() - 6), 3);
-    const Vector2 apart = label.Position() - number.GetTransform().Position();
-    EXPECT_TRUE(std::abs(apart.x) >= (size.x + number.size.x) / 2 || std::abs(apart.y) >= (size.y + number.size.y) / 2);
+      const auto particle = std::ranges::find_if(
+          positions, [&](const Vector3& p) { return Distance(Vector2(p), Vector2(label.Position())) < 1e-4f; });
+      ASSERT_NE(particle, positions.end());
+      EXPECT_LE(std::abs(particle - positions.begin() - middle), mostMoved);
+      const Vector2 apart = label.Position() - number.GetTransform().Position();
+      EXPECT_TRUE(std::abs(apart.x) >= (size.x + number.size.x) / 2 ||
+                  std::abs(apart.y) >= (size.y + number.size.y) / 2);
+    }
   }
 }
 
@@ -274,6 +287,49 @@ TEST_F(CableTest, OutOfViewItMovesButIsNotRedrawn) {
   game.RunFrames(10);
   EXPECT_GT(CableOf("lamp").particlePositions.front().x, 50);
   EXPECT_EQ(Look().lineRenderer3D->pathData.positions, drawn);
+}
+
+// The labels keep clear of the numbers near their cables only, so a number that is missed can be covered.
+TEST(AreaGridTest, NearARegionAreEveryAreaThatOverlapsItAndFewOthers) {
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+  };
+  std::mt19937 random(1);
+  std::uniform_real_distribution<float> place(-60, 60);
+  std::exponential_distribution<float> size(0.5f);
+  const auto someRect = [&] { return Rect{{place(random), place(random)}, {size(random), size(random)}}; };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = std::numeric_limits<float>::max();
+
+  AreaGrid grid;
+  for (int filling = 0; filling < 3; ++filling) {
+    grid.Clear();
+    std::vector<Rect> areas{{{-2, -2}, {2, 2}},
+                            {{0, 0}, {0.5f, 0.5f}},
+                            {{-100, -1}, {200, 2}},
+                            {{nan, 0}, {1, 1}},
+                            {{-huge, -huge}, {huge, huge}}};
+    for (int i = 0; i < 300; ++i) areas.push_back(someRect());
+    for (const Rect& area : areas) grid.Add(area);
+    std::vector<Rect> regions{{{0, 0}, {0, 0}},
+                              {{-0.1f, -0.1f}, {0.1f, 0.1f}},
+                              {{-50, -50}, {100, 100}},
+                              {{nan, nan}, {1, 1}},
+                              {{huge, 0}, {1, 1}}};
+    for (int i = 0; i < 300; ++i) regions.push_back(someRect());
+    std::size_t found = 0;
+    for (const Rect& region : regions) {
+      const std::span<const Rect> near = grid.Near(region);
+      found += near.size();
+      for (const Rect& area : areas) {
+        if (!overlap(area, region)) continue;
+        EXPECT_TRUE(std::ranges::any_of(near, [&](const Rect& candidate) { return candidate.min == area.min; }))
+            << "(" << area.min.x << ", " << area.min.y << ") missed near (" << region.min.x << ", " << region.min.y
+            << ")";
+      }
+    }
+    EXPECT_LT(found, regions.size() * areas.size() / 10) << "most areas are never looked at";
+  }
 }
 
 }  // namespace

@@ -90,16 +90,20 @@ TEST_F(GameInputTest, APlugDroppedOnAnOutletBeyondItsReachStaysOut) {
   }
 }
 
-// The plug stops at its reach while the finger goes on; the player sees it where it hangs, and drops it there.
+// The plug stops at its reach while the finger goes on; the player sees it where it hangs, and drops it there. There
+// it goes only into a free outlet: the finger aimed elsewhere, and a cable knocked out would be a surprise.
 TEST_F(GameInputTest, APlugHeldBeyondItsReachIsTriedWhereItHangs) {
   struct Case {
     const char* what;
     Vector2 fingerFromOutlet;  // Where the plug is carried, from the plug point of the outlet.
+    bool taken;                // Another lamp's plug is in the outlet.
     bool goesIn;
   };
-  for (const auto& [what, fingerFromOutlet, goesIn] :
-       {Case{"beyond reach, the plug over the outlet", {0, 1.5f}, true},
-        Case{"beyond reach, the plug over nothing", {-3, 0}, false}, Case{"within reach", {}, true}}) {
+  for (const auto& [what, fingerFromOutlet, taken, goesIn] :
+       {Case{"beyond reach, the plug over the outlet", {0, 1.5f}, false, true},
+        Case{"beyond reach, the plug over a taken outlet", {0, 1.5f}, true, false},
+        Case{"beyond reach, the plug over nothing", {-3, 0}, false, false}, Case{"within reach", {}, false, true},
+        Case{"within reach of a taken outlet", {}, true, true}}) {
     SCOPED_TRACE(what);
     // The second outlet's plug point lies a little within the reach of the lamp, straight above it.
     Open({Source("source", {0, 5}, 2), Lamp("lamp", {0, -3})});
@@ -108,8 +112,13 @@ TEST_F(GameInputTest, APlugHeldBeyondItsReachIsTriedWhereItHangs) {
     const Vector3 ownerOffset = CableOf("lamp").startPosTransform->Position() - Vector3(PositionOf("lamp"), 0);
     const float apart = CableOf("lamp").Reach() - 0.15f;
     const float depth = ownerOffset.z - plugPoint.z;
-    Open({Source("source", {0, 5}, 2),
+    Open({Source("source", {0, 5}, 2), Lamp("other", {2, 3}),
           Lamp("lamp", Vector2(plugPoint - ownerOffset) - Vector2(0, std::sqrt(apart * apart - depth * depth)))});
+    if (taken) {
+      Plug("other", "source", 1);
+      game.RunFrames(30);
+      ASSERT_FALSE(Scene::Find("Sparks"));
+    }
 
     player.GrabPlug(Find("lamp"));
     player.CarryTo(Vector2(plugPoint) + fingerFromOutlet);
@@ -120,6 +129,7 @@ TEST_F(GameInputTest, APlugHeldBeyondItsReachIsTriedWhereItHangs) {
     game.RunFrames(60);
     EXPECT_EQ(IsPlugged("lamp"), goesIn);
     EXPECT_EQ(PowerOf("lamp"), goesIn ? std::optional(2.0f) : std::nullopt);
+    EXPECT_EQ(IsPlugged("other"), taken && !goesIn);
   }
 }
 

@@ -120,9 +120,12 @@ TEST_F(Saves, ANewerFileThatIsNoDocumentIsPassedOverAndThenOverwritten) {
   for (const std::string& text : spoilt) {
     SCOPED_TRACE(&text - spoilt);
     WriteNewest(File(1), text);
+    testing::internal::CaptureStdout();
     document = Load();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the log goes to standard error";
     EXPECT_EQ(document.GetInt("count", 0), 5);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+    EXPECT_THAT(std::exchange(log.infos, {}), ElementsAre(testing::HasSubstr(File(1).string() + ": ")));
   }
   SaveCount(document, 6);
   EXPECT_EQ(StoredCount(), 6);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
 #include "platform/storage/md5.h"
@@ -29,17 +30,39 @@ TEST(Preferences, OnlyWhatWasSavedOutlastsTheEngine) {
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
-TEST(Preferences, AnUnreadableFileGivesOneErrorAndTheDefaults) {
+TEST(Preferences, OfAnUnreadableFileWhatCanBeReadIsKeptAndTheFileMovedAside) {
   const std::string deep = R"({"count":1,"deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
-  for (const std::string& text : {std::string(), std::string(R"({"count":1)"), std::string("[1]"), deep}) {
+  struct Case {
+    std::string text;
+    std::string kept;  // The members read, as JSON.
+  };
+  for (const auto& [text, kept] :
+       {Case{"", "{}"}, Case{"[1]", "{}"}, Case{R"(7)", "{}"},
+        Case{R"({"count":1,"language":"fr","login":1)", R"({"count":1,"language":"fr","login":1})"},
+        Case{R"({"count":1,"language":"fr","login")", R"({"count":1,"language":"fr"})"},
+        Case{R"({"count":1,"nested":{"a":2},"language":"fr"})", R"({"count":1,"language":"fr"})"},
+        Case{deep, R"({"count":1})"}}) {
+    SCOPED_TRACE(text.substr(0, 60));
     const test::TempDir data;
     data.Write("preferences.json", text);
-    const Engine engine({data.Path(), data.Path()});
+    data.Write("preferences.json.unreadable-1", "an earlier one");
     const test::LogCapture log;
-    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
-    EXPECT_EQ(Preferences::GetString("language", "en"), "en");
-    Preferences::Save();
-    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("preferences.json")));
+    {
+      const Engine engine({data.Path(), data.Path()});
+      EXPECT_EQ(Preferences::GetInt("count", 7), nlohmann::json::parse(kept).value("count", 7));
+      EXPECT_EQ(Preferences::GetString("language", "en"), kept.find("fr") != std::string::npos ? "fr" : "en");
+      EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("preferences.json.unreadable-2")));
+      EXPECT_EQ(data.Read("preferences.json.unreadable-2"), text);
+      EXPECT_EQ(data.Read("preferences.json.unreadable-1"), "an earlier one");
+      EXPECT_EQ(nlohmann::json::parse(data.Read("preferences.json")), nlohmann::json::parse(kept))
+          << "what was read outlasts the engine";
+      Preferences::SetInt("count", 3);
+      Preferences::Save();
+    }
+    const Engine engine({data.Path(), data.Path()});
+    EXPECT_EQ(Preferences::GetInt("count"), 3);
+    EXPECT_EQ(data.Read("preferences.json.unreadable-2"), text);
+    EXPECT_THAT(log.errors, testing::SizeIs(1));
   }
 }
 

@@ -133,6 +133,13 @@ bool Player::SeesWhole(const Rect& area) {
          });
 }
 
+bool Player::SeesNothingOf(const Rect& area) {
+  const Vector2 min = PixelOf(area.min);
+  const Vector2 max = PixelOf(area.Max());
+  const Vector2 screen = Device::Get().ScreenSize();
+  return max.x <= 0 || max.y <= 0 || min.x >= screen.x || min.y >= screen.y;
+}
+
 Vector2 Player::PointAt(const Vector2& pixel) {
   return PelkoLib::Math::VectorMath::RayToPointAtZ(Camera::Main()->ScreenPointToRay(pixel), 0);
 }

@@ -43,6 +43,8 @@ class Player {
 
   /// Whether an area of the board is whole on the screen, under no element of the interface.
   static bool SeesWhole(const platform::Rect& area);
+  /// Whether an area of the board lies wholly beyond the edges of the screen.
+  static bool SeesNothingOf(const platform::Rect& area);
   static Vector2 PointAt(const Vector2& pixel);
   static Vector2 PixelOf(const Vector2& point);
   static Vector2 PositionOf(Entity entity);

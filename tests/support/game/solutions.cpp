@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /* 11 */ "plug first source; plug second first; plug left first/2; plug middle second; plug right second/2",
     /* 12 */ "merge twin source; plug times source; plug television times",
     /* 13 */ "plug plus source; plug toaster plus; await Multiplier1; plug Multiplier1 plus; plug toaster Multiplier1",
-    /* 14 */ "move toaster 2.9 0.4; pan 5 0; plug times strong; plug toaster times",
+    /* 14 */ "move toaster 3.4 0.6; pan 5 0; plug times strong; plug toaster times",
     /* 15 */ "plug radio source; plug double source/2; plug triple double; plug toaster triple",
     /* 16 */ "plug times source; plug radio times; plug toaster times/2; await Radio; merge Radio radio; "
              "merge toaster Toaster; plug Television times; await Source1; merge Source1 source",
@@ -41,7 +41,8 @@ constexpr std::array<std::string_view, lastLevel> solutions{
     /* 20 */ "move fork 0.9 2.9; plug fork source; plug television fork; move lead 1.4 -1; plug lead fork/2; "
              "plug computer lead",
     /* 21 */ "plug times source; merge twin lamp; merge Fan fan; merge Radio radio; plug Toaster times",
-    /* 22 */ "plug plus source; plug times plus; pan 0 -5; plug last times; pan 0 -3; plug computer last",
+    /* 22 */ "plug plus source; plug times plus; pan 0 -6; move last 0.9 -6.2; plug last times; pan 0 -6; "
+             "plug computer last",
     /* 23 */ "plug radio source; await Adder1; plug Adder1 source; plug computer Adder1",
     /* 24 */ "merge twin source; plug plus source; plug times plus; merge other toaster; "
              "merge Television television; plug Computer times; plug radio times/2",
