@@ -55,6 +55,15 @@ Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSe
   return (*link)->archetype;
 }
 
+bool ArchetypeMap::AnyLocked() const {
+  for (const std::unique_ptr<Node>& bucket : buckets) {
+    for (const Node* node = bucket.get(); node; node = node->next.get()) {
+      if (node->archetype.IsLocked()) return true;
+    }
+  }
+  return false;
+}
+
 void ArchetypeMap::HandOutHooks(Archetype& archetype) const {
   for (const int id : archetype.componentIds) {
     IComponentPool& pool = *archetype.GetComponentPool(id);

@@ -80,6 +80,9 @@ class ArchetypeMap {
     return FindIn(bucket, archetype.componentBitSet, archetype.tagBitSet) == &archetype;
   }
 
+  /// Whether an iteration or a change holds one of the archetypes.
+  bool AnyLocked() const;
+
   // By component id.
   UniqueIdDic<std::any> customResetMap;
   UniqueIdDic<std::any> customAssignMap;

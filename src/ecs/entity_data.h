@@ -5,6 +5,7 @@
 
 #include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
+#include "ecs/entity.h"
 
 namespace Pelko::Ecs {
 
@@ -32,9 +33,14 @@ class EntityDataList {
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
       : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
+  /// Every allocation is made before anything changes, so that freeing a slot never needs one.
   EntityData& Add(int& idx) {
     if (freeIndices.Count() == 0) {
       idx = items.Count();
+      freeIndices.Reserve(idx + 1);
+      sets.Reserve(idx + 1);
+      marks.Reserve(idx + 1);
+      items.Reserve(idx + 1);
       sets.Add() = blank;
       marks.Add() = 0;
       return items.Add() = {};
@@ -55,6 +61,18 @@ class EntityDataList {
     slot = {~slot.generationId, -1, nullptr};
     sets[idx] = blank;
     marks[idx] = 0;
+  }
+
+  /// The slot of a live entity, or null.
+  const EntityData* LiveSlot(EntityId id) const {
+    if (!CouldHaveHandedOut(id)) return nullptr;
+    const EntityData& slot = items.begin()[id.idx];
+    return slot.generationId == id.generationId ? &slot : nullptr;
+  }
+  /// Whether the handle names a slot of the table with a generation that an entity may have had; a retired slot's
+  /// and a free slot's are negative.
+  bool CouldHaveHandedOut(EntityId id) const {
+    return static_cast<unsigned>(id.idx) < static_cast<unsigned>(items.Count()) && id.generationId >= 0;
   }
 
   EntityData& operator[](int i) { return items[i]; }

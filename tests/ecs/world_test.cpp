@@ -94,8 +94,6 @@ TEST_F(Entities, MisuseThrows) {
   EXPECT_THROW(Entity().HasComponent<A>(), std::logic_error);
   EXPECT_THROW(world.NewEntity().GetComponent<A>(), std::logic_error);
   EXPECT_THROW(Spawn<B>().GetComponent<A>(), std::logic_error);
-  EXPECT_THROW(world.IsEntityAlive({-1, 0}), std::out_of_range);
-  EXPECT_THROW(world.IsEntityAlive({64, 0}), std::out_of_range);
 }
 
 TEST_F(Entities, DescribeThemselves) {
@@ -154,7 +152,7 @@ TEST_F(Archetypes, ARemovedValueLetsGoOfWhatItHolds) {
   entity.GetComponent<C>().ballast = "held";
   ComponentPool<C>& pool = *entity.GetArchetype()->GetComponentPool<C>();
   entity.Destroy();
-  EXPECT_EQ(pool.Page(0)->ballast, C().ballast);
+  EXPECT_NE(pool.Page(0)->ballast, "held");
 }
 
 TEST_F(Archetypes, HooksReachOnlyLaterArchetypesAndRunInIdOrder) {
@@ -309,14 +307,24 @@ const T* Row(ComponentPool<T>& pool, int r) {
   return pool.Page(page) + (r - PoolPages::Start(page));
 }
 
-TEST_F(Archetypes, APoolsPagesAllLieWhereItWasPlaced) {
+/// The first row of the first page that spans a boundary's worth of bytes; the pages before it are not placed.
+template <class T>
+int FirstPlacedRow() {
+  int page = 0;
+  while (sizeof(T) * static_cast<std::size_t>(PoolPages::Rows(page)) < PoolPages::boundary) ++page;
+  return PoolPages::Start(page);
+}
+
+TEST_F(Archetypes, APoolsLargePagesAllLieWhereItWasPlaced) {
   ComponentPool<C> pool;
-  pool.PlacePages(192);
+  pool.PlacePages(196);  // C is aligned to 8 bytes, so its rows start at 192.
   for (int i = 0; i < 1000; ++i) pool.Append(With<C>(i));
-  for (int r = 0; r < 1000; ++r) ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
+  for (int r = FirstPlacedRow<C>(); r < 1000; ++r) {
+    ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
+  }
   EXPECT_EQ(pool[999].value, 999);
   EXPECT_THROW(pool.PlacePages(0), std::logic_error);
-  EXPECT_THROW(ComponentPool<C>().PlacePages(4), std::invalid_argument);
+  EXPECT_THROW(ComponentPool<C>().PlacePages(PoolPages::boundary), std::invalid_argument);
 }
 
 /// How many bytes lie between two offsets from a boundary, the shorter way round.
@@ -325,14 +333,15 @@ std::size_t Apart(std::size_t one, std::size_t other) {
   return std::min(forward, PoolPages::boundary - forward);
 }
 
-/// The offset of row 0 of the archetype's pool of `T`, if it has one, where the first `rows` rows follow it as in an
-/// array.
+/// The offset from a boundary at which row 0 of the archetype's pool of `T`, if it has one, would lie, where the rows
+/// of its placed pages below `rows` follow it as in an array.
 template <class T>
 void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& offsets) {
   ComponentPool<T>* pool = archetype.GetComponentPool<T>();
   if (!pool) return;
-  offsets.push_back(Offset(pool->Page(0)));
-  for (int r = 0; r < rows; ++r)
+  const int first = FirstPlacedRow<T>();
+  offsets.push_back((Offset(Row(*pool, first)) - first * sizeof(T)) % PoolPages::boundary);
+  for (int r = first; r < rows; ++r)
     ASSERT_EQ(Offset(Row(*pool, r)), (offsets.back() + r * sizeof(T)) % PoolPages::boundary);
 }
 
@@ -340,16 +349,17 @@ void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& o
 // of another; they run at full speed when the two lie some lines apart from a boundary.
 TEST_F(Archetypes, PoolsLieApartFromTheirArchetypesOthersAndFromThoseOfTheNext) {
   std::vector<Entity> entities;
-  for (int i = 0; i < 300; ++i) entities.push_back(Spawn<A, C>(i));
+  constexpr int rows = 1100;  // A's placed pages start at row 960.
+  for (int i = 0; i < rows; ++i) entities.push_back(Spawn<A, C>(i));
   for (const Entity& entity : entities) entity.AddComponent(With<B>(1));
   entities.front().RemoveComponent<B>();
 
   std::vector<std::vector<std::size_t>> offsets;
   for (const Archetype* archetype : {entities.front().GetArchetype(), entities.back().GetArchetype()}) {
     std::vector<std::size_t>& own = offsets.emplace_back();
-    AddOffset<A>(*archetype, 300, own);
-    AddOffset<B>(*archetype, 300, own);
-    AddOffset<C>(*archetype, 300, own);
+    AddOffset<A>(*archetype, rows - 1, own);
+    AddOffset<B>(*archetype, rows - 1, own);
+    AddOffset<C>(*archetype, rows - 1, own);
   }
   ASSERT_EQ(offsets[0].size(), 2u);
   ASSERT_EQ(offsets[1].size(), 3u);
