@@ -291,7 +291,7 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
-void World::MoveTo(EntityId entityId, const BitSet& components, const BitSet& tags) {
+void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
   ChangeArchetype(entityId, CreateArchetype(components, tags));
   EntitySets& sets = entityDataList.SetsOf(entityId.idx);
   sets.componentBitSet = components;
@@ -361,9 +361,11 @@ inline void World::RemoveRow(Archetype& archetype, int row) {
 void World::UnlockComponentOperation() {
   if (!anyQueued || applyingQueues || activeLoops > 0) return;
   applyingQueues = true;
+  const platform::Ref<World> self(*this);
   try {
     ApplyQueues();
   } catch (...) {
+    if (!self) throw;  // A hook ended the world.
     EmptyQueues();
     hookFailure = nullptr;  // What is thrown now supersedes it.
     throw;

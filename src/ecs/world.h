@@ -315,8 +315,9 @@ class World final : public platform::Object {
   void ChangeTag(EntityId entityId, int tagIdOrComplement);
   void MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                     std::span<const int> componentIds);
-  /// Moves the entity into the archetype of these sets, and then gives its slot the sets.
-  void MoveTo(EntityId entityId, const BitSet& components, const BitSet& tags);
+  /// Moves the entity into the archetype of these sets, and then gives its slot the sets; copies, since hooks that make
+  /// entities may move the slots.
+  void MoveTo(EntityId entityId, BitSet components, BitSet tags);
   /// Either completes, or fails before the first row moves.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
   /// Makes every allocation and default value that a move needs.

@@ -1,6 +1,8 @@
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ecs/world_fixture.h"
 #include "support/log_capture.h"
@@ -44,6 +46,13 @@ TEST(EntitySlots, ASlotAtTheLastGenerationIsRetiredWhenFreed) {
   EXPECT_NE(slots[0].generationId, INT_MAX);  // A handle of the last generation reads dead.
   EXPECT_LT(slots[0].generationId, 0);
   EXPECT_EQ(slots.NumberInUse(), 2);
+  // Neither the handle of its last entity nor one with the generation that it holds reads alive, and the second was
+  // never handed out.
+  EXPECT_EQ(slots.LiveSlot({0, INT_MAX}), nullptr);
+  EXPECT_EQ(slots.LiveSlot({0, INT_MIN}), nullptr);
+  EXPECT_TRUE(slots.CouldHaveHandedOut({0, INT_MAX}));
+  EXPECT_FALSE(slots.CouldHaveHandedOut({0, INT_MIN}));
+  EXPECT_NE(slots.LiveSlot({1, 1}), nullptr);
 }
 
 TEST_F(Entities, ADeadHandleNeverReachesItsSlotsNewOccupant) {
@@ -325,6 +334,46 @@ TEST_F(Archetypes, APoolsLargePagesAllLieWhereItWasPlaced) {
   EXPECT_EQ(pool[999].value, 999);
   EXPECT_THROW(pool.PlacePages(0), std::logic_error);
   EXPECT_THROW(ComponentPool<C>().PlacePages(PoolPages::boundary), std::invalid_argument);
+}
+
+/// The alignments of `Aligned`, as one pack.
+using Alignments = std::index_sequence<1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096>;
+
+/// Whether row `r` of `pool` and those before it keep `T`'s alignment and their marks.
+template <class T>
+testing::AssertionResult RowsAreAligned(ComponentPool<T>& pool, int rows) {
+  for (int r = 0; r < rows; ++r) {
+    if (reinterpret_cast<std::uintptr_t>(&pool[r]) % alignof(T) != 0 || pool[r].mark != static_cast<unsigned char>(r)) {
+      return testing::AssertionFailure() << "row " << r << " of a pool aligned to " << alignof(T);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+template <std::size_t... alignments>
+void ExpectAlignedRows(World& world, int number, std::index_sequence<alignments...>) {
+  // The archetype's pools, and pools placed as its are, with rows up to their first placed page.
+  std::vector<int> tags;
+  for (int bit = 0; bit < 5; ++bit) {
+    if ((number >> bit & 1) != 0) tags.push_back(TagId<Flag<0>>::Get() + bit);
+  }
+  const Entity entity = world.NewEntity();
+  entity.AddTagAndComponents(std::array{std::any(Aligned<alignments>())...},
+                             std::array{ComponentId<Aligned<alignments>>::Get()...}, tags);
+  int poolIndex = 0;
+  const auto expect = [&]<class T>(T*) {
+    EXPECT_TRUE(RowsAreAligned(*entity.GetArchetype()->GetComponentPool<T>(), 1)) << "archetype " << number;
+    ComponentPool<T> pool;
+    pool.PlacePages(PoolPages::Stagger(number, poolIndex++));
+    const int rows = FirstPlacedRow<T>() + 1;
+    for (int r = 0; r < rows; ++r) pool.Append(T{.mark = static_cast<unsigned char>(r)});
+    EXPECT_TRUE(RowsAreAligned(pool, rows)) << "placed as in archetype " << number;
+  };
+  (expect(static_cast<Aligned<alignments>*>(nullptr)), ...);
+}
+
+TEST_F(Archetypes, KeepEveryAlignmentUpTo4096) {
+  for (int number = 0; number <= 20; ++number) ExpectAlignedRows(world, number, Alignments());
 }
 
 /// How many bytes lie between two offsets from a boundary, the shorter way round.
