@@ -13,6 +13,7 @@ Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, int
     IComponentPool& pool = *componentPools.emplace_back(ComponentIdManager::GetComponentPoolType(id)());
     pool.PlacePages(PoolPages::Stagger(number, static_cast<int>(componentPools.size()) - 1));
     poolsById.at(id) = &pool;
+    defaultMayThrow |= pool.DefaultMayThrow();
   }
 }
 

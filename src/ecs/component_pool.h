@@ -28,9 +28,14 @@ class IComponentPool {
   virtual void SwapAndRemoveComponentMoved(int idx) = 0;
   virtual void AddComponent() = 0;
   /// Makes room for one more row, holding a default value when `withDefault`, so that `AddReservedRow`, and a
-  /// `MoveRowTo` into this pool, cannot fail. Either may throw, and then the pool is as it was.
+  /// `MoveRowTo` into this pool, cannot fail. Either may throw, and then the pool is as it was. Needed only when
+  /// the pool is full or its default value may fail to be made.
   virtual void ReserveRow(bool withDefault) = 0;
   virtual void AddReservedRow() = 0;
+  /// Whether the next row needs a page that the pool does not have yet.
+  bool IsFull() const { return count == room; }
+  /// Whether making a default value may throw, so that a move must make it before the first row moves.
+  bool DefaultMayThrow() const { return defaultMayThrow; }
   virtual std::any Get(int idx) = 0;
   virtual void Set(int idx, const std::any& value) = 0;
   /// Through the assign hook, when there is one.
@@ -46,6 +51,15 @@ class IComponentPool {
   // Typed moves between two pools of one type.
   virtual void MoveRowTo(int idx, IComponentPool& target) = 0;
   virtual void SetNewComponentFrom(int idx, IComponentPool& source, int sourceIdx) = 0;
+
+ protected:
+  explicit IComponentPool(bool defaultMayThrow) : defaultMayThrow(defaultMayThrow) {}
+
+  int count = 0;
+  int room = 0;  ///< The rows that its pages hold.
+
+ private:
+  bool defaultMayThrow;
 };
 
 /// Where the rows of every pool lie: page 0 holds the first 64, and each further page twice as many as the one before.
@@ -108,7 +122,7 @@ class ComponentPool final : public IComponentPool {
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
-  ComponentPool() = default;
+  ComponentPool() : IComponentPool(!std::is_nothrow_default_constructible_v<T>) {}
   ComponentPool(const ComponentPool&) = delete;
   ComponentPool& operator=(const ComponentPool&) = delete;
   ~ComponentPool() override {
@@ -155,12 +169,15 @@ class ComponentPool final : public IComponentPool {
 
   void AddComponent() override { Append(T()); }
   void ReserveRow(bool withDefault) override {
-    if (count == tailEnd && tailPage + 1 == numberOfPages) AddPage();
-    if (withDefault) RowAfterLast() = T();
+    if (count == room) AddPage();
+    if constexpr (!std::is_nothrow_default_constructible_v<T>) {
+      if (withDefault) RowAfterLast() = T();
+    }
   }
   void AddReservedRow() override {
     if (count == tailEnd) [[unlikely]]
       NextPage();
+    if constexpr (std::is_nothrow_default_constructible_v<T>) tailRows[count - tailStart] = T();
     ++count;
   }
   std::any Get(int idx) override { return (*this)[idx]; }
@@ -208,9 +225,10 @@ class ComponentPool final : public IComponentPool {
     if (count == tailStart) [[unlikely]]
       PreviousPage();
     T& last = tailRows[--count - tailStart];
-    if (&gap != &last) {
-      gap = std::move(last);
-    } else {
+    if (&gap != &last) gap = std::move(last);
+    if constexpr (std::is_nothrow_default_constructible_v<T>) {
+      last = T();
+    } else if (&gap == &last) {
       [[maybe_unused]] const T leaving = std::move(last);
     }
   }
@@ -244,10 +262,12 @@ class ComponentPool final : public IComponentPool {
       throw;
     }
     pages[static_cast<std::size_t>(numberOfPages++)] = page;
+    room = PoolPages::Start(numberOfPages);
   }
 
   void DropPage() {
     T* const page = pages[static_cast<std::size_t>(--numberOfPages)];
+    room = PoolPages::Start(numberOfPages);
     std::destroy_n(page, PoolPages::Rows(numberOfPages));
     ::operator delete(reinterpret_cast<std::byte*>(page) - StaggerOf(numberOfPages), AlignmentOf(numberOfPages));
   }
@@ -271,7 +291,6 @@ class ComponentPool final : public IComponentPool {
 
   std::array<T*, PoolPages::mostPages> pages{};
   int numberOfPages = 0;
-  int count = 0;
   // The tail page, which holds rows tailStart <= row < tailEnd at tailRows; the count lies between the two. Before the
   // first row there is none, and the next row makes page 0.
   int tailPage = -1;

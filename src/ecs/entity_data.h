@@ -33,18 +33,9 @@ class EntityDataList {
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
       : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
-  /// Every allocation is made before anything changes, so that freeing a slot never needs one.
   EntityData& Add(int& idx) {
-    if (freeIndices.Count() == 0) {
-      idx = items.Count();
-      freeIndices.Reserve(idx + 1);
-      sets.Reserve(idx + 1);
-      marks.Reserve(idx + 1);
-      items.Reserve(idx + 1);
-      sets.Add() = blank;
-      marks.Add() = 0;
-      return items.Add() = {};
-    }
+    if (freeIndices.Count() == 0) [[unlikely]]
+      return AddSlot(idx);
     idx = freeIndices.Pop();
     EntityData& slot = items[idx];
     slot.generationId = -slot.generationId;
@@ -88,6 +79,18 @@ class EntityDataList {
   int NumberInUse() const { return items.Count() - freeIndices.Count() - retired; }
 
  private:
+  /// Every allocation is made before anything changes, so that freeing a slot never needs one.
+  [[gnu::noinline]] EntityData& AddSlot(int& idx) {
+    idx = items.Count();
+    freeIndices.Reserve(idx + 1);
+    sets.Reserve(idx + 1);
+    marks.Reserve(idx + 1);
+    items.Reserve(idx + 1);
+    sets.Add() = blank;
+    marks.Add() = 0;
+    return items.Add() = {};
+  }
+
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;

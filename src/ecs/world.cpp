@@ -291,7 +291,7 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
-void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
+inline void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
   ChangeArchetype(entityId, CreateArchetype(components, tags));
   EntitySets& sets = entityDataList.SetsOf(entityId.idx);
   sets.componentBitSet = components;
@@ -301,17 +301,19 @@ void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
 void World::PrepareMove(const Archetype* from, Archetype& to) {
   to.entities.Reserve(to.entities.Count() + 1);
   for (std::size_t j = 0; j < to.componentIds.size(); ++j) {
-    to.componentPools[j]->ReserveRow(!from || !from->GetComponentPool(to.componentIds[j]));
+    IComponentPool& pool = *to.componentPools[j];
+    if (pool.IsFull() || pool.DefaultMayThrow()) pool.ReserveRow(!from || !from->GetComponentPool(to.componentIds[j]));
   }
 }
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   Archetype* const oldArchetype = entityDataList[entityId.idx].archetype;
   if (oldArchetype == &newArchetype) return;
-  PrepareMove(oldArchetype, newArchetype);
+  if (!newArchetype.HasRoom()) [[unlikely]]
+    PrepareMove(oldArchetype, newArchetype);
   if (oldArchetype && oldArchetype->HasResetHooks()) {
     RunResets(entityId, *oldArchetype, &newArchetype);
-    PrepareMove(oldArchetype, newArchetype);  // The hooks may have added entities to it.
+    if (!newArchetype.HasRoom()) PrepareMove(oldArchetype, newArchetype);  // The hooks may have added entities to it.
   }
   // Nothing from here on can fail.
   const int oldRow = entityDataList[entityId.idx].archetypeIdx;
