@@ -1,13 +1,18 @@
 // What the entity core costs per entity. Read each case at 100,000 as a multiple of IterateArrays there. The limits:
 // Iterate 1.05 in the median of runs and 1.1 in every run, CreateDestroy 100, AddRemove 80, Get 10, DeferredAdd 70. A
 // Get among 100,000 may cost at most 2.5 times one among 1,000 in every run: what a lookup reads must stay in the
-// cache.
+// cache. SmallArchetypes gives the memory that an archetype of one entity with two ints costs, at most 3 KiB; run it
+// alone, so that what earlier cases freed does not hide what it takes.
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "ecs/type_manager.h"
 #include "ecs/wiring.h"
@@ -30,8 +35,27 @@ void Integrate(Position& position, const Velocity& velocity) {
   position.z += velocity.z * dt;
 }
 
+template <int kind>
+struct Count : IComponent {
+  int value = 0;
+};
+template <int bit>
+struct Bit : ITag {};
+
+/// Tags enough for 2,048 sets.
+template <std::size_t... bits>
+constexpr auto Bits(std::index_sequence<bits...>) {
+  return TypeList<Bit<bits>...>();
+}
+constexpr int numberOfBits = 11;
+template <std::size_t... bits>
+std::array<int, sizeof...(bits)> IdsOfBits(std::index_sequence<bits...>) {
+  return {TagId<Bit<bits>>::Get()...};
+}
+
 int SetTypesAndGetCapacity() {
-  TypeManager::SetTypes(TypeList<Position, Velocity, Force>(), TypeList<>());
+  TypeManager::SetTypes(TypeList<Position, Velocity, Force, Count<0>, Count<1>>(),
+                        Bits(std::make_index_sequence<numberOfBits>()));
   return 64;
 }
 
@@ -124,6 +148,33 @@ void DeferredAdd(benchmark::State& state) {
   });
 }
 
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+/// Archetypes of two ints, each with a set of tags of its own and one entity.
+void SmallArchetypes(benchmark::State& state) {
+  constexpr int archetypes = 2'000;
+  for ([[maybe_unused]] auto round : state) {
+    World world(SetTypesAndGetCapacity());
+    const std::array values{std::any(Count<0>()), std::any(Count<1>())};
+    const std::array ids{ComponentId<Count<0>>::Get(), ComponentId<Count<1>>::Get()};
+    const auto bitIds = IdsOfBits(std::make_index_sequence<numberOfBits>());
+    const long before = ResidentBytes();
+    for (int n = 0; n < archetypes; ++n) {
+      std::vector<int> tags;
+      for (int bit = 0; bit < numberOfBits; ++bit) {
+        if ((n >> bit & 1) != 0) tags.push_back(bitIds[static_cast<std::size_t>(bit)]);
+      }
+      world.NewEntity().AddTagAndComponents(values, ids, tags);
+    }
+    state.counters["KiB_per_archetype"] = static_cast<double>(ResidentBytes() - before) / 1024 / archetypes;
+  }
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1'000)->Arg(100'000); }
 
 BENCHMARK(IterateArrays)->Apply(Sizes);
@@ -132,6 +183,7 @@ BENCHMARK(CreateDestroy)->Apply(Sizes);
 BENCHMARK(AddRemove)->Apply(Sizes);
 BENCHMARK(Get)->Apply(Sizes);
 BENCHMARK(DeferredAdd)->Apply(Sizes);
+BENCHMARK(SmallArchetypes)->Iterations(1);
 
 }  // namespace
 }  // namespace Pelko::Ecs

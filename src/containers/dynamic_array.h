@@ -55,6 +55,11 @@ class DynamicArray {
   int Count() const { return numberOfItems; }
   static constexpr bool IsReadOnly() { return false; }
 
+  /// Room for `wanted` elements, so that adding up to them cannot fail.
+  void Reserve(int wanted) {
+    if (wanted > Capacity()) Grow(wanted);
+  }
+
   void Resize(int newCapacity) {
     Require(newCapacity >= numberOfItems, "DynamicArray: the capacity would be less than the count");
     items.resize(static_cast<std::size_t>(newCapacity));
@@ -158,10 +163,6 @@ class DynamicArray {
   std::size_t CheckedSlot(int i) const {
     Require(static_cast<unsigned>(i) < static_cast<unsigned>(capacity), "DynamicArray: index out of range");
     return static_cast<std::size_t>(i);
-  }
-
-  void Reserve(int wanted) {
-    if (wanted > Capacity()) Grow(wanted);
   }
 
   bool RemoveIf(const Condition& condition, int i) {

@@ -13,6 +13,7 @@ Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, int
     IComponentPool& pool = *componentPools.emplace_back(ComponentIdManager::GetComponentPoolType(id)());
     pool.PlacePages(PoolPages::Stagger(number, static_cast<int>(componentPools.size()) - 1));
     poolsById.at(id) = &pool;
+    defaultMayThrow |= pool.DefaultMayThrow();
   }
 }
 
@@ -53,6 +54,15 @@ Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSe
     created = true;
   }
   return (*link)->archetype;
+}
+
+bool ArchetypeMap::AnyLocked() const {
+  for (const std::unique_ptr<Node>& bucket : buckets) {
+    for (const Node* node = bucket.get(); node; node = node->next.get()) {
+      if (node->archetype.IsLocked()) return true;
+    }
+  }
+  return false;
 }
 
 void ArchetypeMap::HandOutHooks(Archetype& archetype) const {

@@ -33,6 +33,13 @@ class Archetype {
     return componentBitSet.IsSame(components) && tagBitSet.IsSame(tags);
   }
 
+  /// Whether one more entity joins without an allocation, and without a default value that may fail to be made. The
+  /// pools of an archetype grow in step, so the first tells for all.
+  bool HasRoom() const {
+    return entities.Count() < entities.Capacity() && !defaultMayThrow &&
+           (componentPools.empty() || !componentPools.front()->IsFull());
+  }
+
   /// Throws while the archetype is being iterated.
   void Resize(int newCapacity);
   std::string ToString() const;
@@ -59,6 +66,7 @@ class Archetype {
   int lockCounter = 0;
   bool hasResetHooks = false;
   bool hasAssignHooks = false;
+  bool defaultMayThrow = false;  ///< Whether the default value of one of its components may fail to be made.
 };
 
 /// Owns a world's archetypes, and gives each new one the hooks that are registered at that moment.
@@ -79,6 +87,9 @@ class ArchetypeMap {
     const std::unique_ptr<Node>& bucket = buckets[BucketOf(archetype.componentBitSet, archetype.tagBitSet)];
     return FindIn(bucket, archetype.componentBitSet, archetype.tagBitSet) == &archetype;
   }
+
+  /// Whether an iteration or a change holds one of the archetypes.
+  bool AnyLocked() const;
 
   // By component id.
   UniqueIdDic<std::any> customResetMap;

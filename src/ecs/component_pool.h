@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <type_traits>
 
 #include <fmt/core.h>
 
@@ -26,6 +27,15 @@ class IComponentPool {
   /// The last row fills the gap; no hook runs.
   virtual void SwapAndRemoveComponentMoved(int idx) = 0;
   virtual void AddComponent() = 0;
+  /// Makes room for one more row, holding a default value when `withDefault`, so that `AddReservedRow`, and a
+  /// `MoveRowTo` into this pool, cannot fail. Either may throw, and then the pool is as it was. Needed only when
+  /// the pool is full or its default value may fail to be made.
+  virtual void ReserveRow(bool withDefault) = 0;
+  virtual void AddReservedRow() = 0;
+  /// Whether the next row needs a page that the pool does not have yet.
+  bool IsFull() const { return count == room; }
+  /// Whether making a default value may throw, so that a move must make it before the first row moves.
+  bool DefaultMayThrow() const { return defaultMayThrow; }
   virtual std::any Get(int idx) = 0;
   virtual void Set(int idx, const std::any& value) = 0;
   /// Through the assign hook, when there is one.
@@ -41,9 +51,20 @@ class IComponentPool {
   // Typed moves between two pools of one type.
   virtual void MoveRowTo(int idx, IComponentPool& target) = 0;
   virtual void SetNewComponentFrom(int idx, IComponentPool& source, int sourceIdx) = 0;
+
+ protected:
+  explicit IComponentPool(bool defaultMayThrow) : defaultMayThrow(defaultMayThrow) {}
+
+  int count = 0;
+  int room = 0;  ///< The rows that its pages hold.
+
+ private:
+  bool defaultMayThrow;
 };
 
 /// Where the rows of every pool lie: page 0 holds the first 64, and each further page twice as many as the one before.
+/// Only pages of a boundary's size or more are placed: a smaller one costs a boundary's worth of memory, and rows of
+/// one archetype that fit in it are few enough for the loop over them to lose nothing.
 struct PoolPages {
   static constexpr int firstPageRows = 64;
   static constexpr int mostPages = 25;  ///< Room for nearly every row that an int can number.
@@ -69,11 +90,30 @@ struct PoolPages {
   }
 };
 
+/// Whether moving a T cannot throw. The vectors of the maths library declare copies that are not marked as such,
+/// though copying their floats cannot throw. So a type whose destructor does nothing, and which therefore holds nothing
+/// outside itself, counts as plain data that copies without throwing; and a type that holds such vectors beside members
+/// that move without throwing says so with `static constexpr bool movesWithoutThrowing = true`.
+template <class T>
+concept MovesWithoutThrowing = (std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>) ||
+                               std::is_trivially_destructible_v<T> || requires {
+  requires T::movesWithoutThrowing;
+};
+
 /// Growing adds a page and never moves a row, so a reference to a row holds while other rows are added, also during an
 /// iteration that hands it out; only removing a row of the pool moves another into its place. Within a page the rows
 /// lie side by side, so iterating them is as fast as a plain loop.
+///
+/// A component type must be default-constructible, and its move construction and move assignment must not throw
+/// (`MovesWithoutThrowing`): an entity's values move between archetypes row by row, and a move that failed halfway
+/// would leave the entity in neither. Its default construction, copying and destruction may throw. A row past the count
+/// holds what a move left there, or a default value.
 template <class T>
 class ComponentPool final : public IComponentPool {
+  static_assert(MovesWithoutThrowing<T>,
+                "a component's move construction and move assignment must not throw, since an entity's values move "
+                "between archetypes one row at a time and a move that failed halfway would leave it in neither");
+
  public:
   /// Releases what a value holds outside the world. It must not change its own entity's structure.
   using CustomReset = std::function<void(T& component)>;
@@ -82,20 +122,21 @@ class ComponentPool final : public IComponentPool {
 
   static std::unique_ptr<IComponentPool> Create() { return std::make_unique<ComponentPool>(); }
 
-  ComponentPool() = default;
+  ComponentPool() : IComponentPool(!std::is_nothrow_default_constructible_v<T>) {}
   ComponentPool(const ComponentPool&) = delete;
   ComponentPool& operator=(const ComponentPool&) = delete;
   ~ComponentPool() override {
     while (numberOfPages > 0) DropPage();
   }
 
-  /// Row 0 starts `stagger` bytes past a boundary, on a pool that has no page yet.
+  /// Row 0 lies where it would in an array that starts `stagger` bytes past a boundary, or as far as its alignment
+  /// allows below that, on a pool that has no page yet.
   void PlacePages(std::size_t stagger) override {
     if (numberOfPages > 0) throw std::logic_error("a pool's pages were placed after the first one was made");
-    if (stagger % alignof(T) != 0 || stagger >= PoolPages::boundary) {
+    if (stagger >= PoolPages::boundary) {
       throw std::invalid_argument(fmt::format("a pool's rows cannot start {} bytes past a boundary", stagger));
     }
-    pageStagger = stagger;
+    pageStagger = stagger / alignof(T) * alignof(T);
   }
 
   T& operator[](int i) {
@@ -127,6 +168,18 @@ class ComponentPool final : public IComponentPool {
   void SwapAndRemoveComponentMoved(int idx) override { Fill((*this)[idx]); }
 
   void AddComponent() override { Append(T()); }
+  void ReserveRow(bool withDefault) override {
+    if (count == room) AddPage();
+    if constexpr (!std::is_nothrow_default_constructible_v<T>) {
+      if (withDefault) RowAfterLast() = T();
+    }
+  }
+  void AddReservedRow() override {
+    if (count == tailEnd) [[unlikely]]
+      NextPage();
+    if constexpr (std::is_nothrow_default_constructible_v<T>) tailRows[count - tailStart] = T();
+    ++count;
+  }
   std::any Get(int idx) override { return (*this)[idx]; }
   void Set(int idx, const std::any& value) override { (*this)[idx] = std::any_cast<const T&>(value); }
   void SetNewComponent(int idx, const std::any& value) override { Assign(idx, std::any_cast<T>(value)); }
@@ -145,7 +198,7 @@ class ComponentPool final : public IComponentPool {
   void RemoveAll() override {
     for (int i = 0; i < count; ++i) {
       if (customReset) customReset(At(i));
-      At(i) = T();
+      [[maybe_unused]] const T leaving = std::move(At(i));
     }
     count = 0;
     while (tailPage > 0) PreviousPage();
@@ -167,14 +220,20 @@ class ComponentPool final : public IComponentPool {
     return pages[static_cast<std::size_t>(page)][i - PoolPages::Start(page)];
   }
 
-  /// Moves the last row into `gap`, and resets the row that it leaves.
+  /// Moves the last row into `gap`, or the last row's value out of the pool; neither can throw.
   void Fill(T& gap) {
     if (count == tailStart) [[unlikely]]
       PreviousPage();
     T& last = tailRows[--count - tailStart];
     if (&gap != &last) gap = std::move(last);
-    last = T();
+    if constexpr (std::is_nothrow_default_constructible_v<T>) {
+      last = T();
+    } else if (&gap == &last) {
+      [[maybe_unused]] const T leaving = std::move(last);
+    }
   }
+
+  T& RowAfterLast() { return count == tailEnd ? Page(tailPage + 1)[0] : tailRows[count - tailStart]; }
 
   // The tail page is the one that the next row goes to, or the one after it when that is full.
   void NextPage() {
@@ -193,25 +252,34 @@ class ComponentPool final : public IComponentPool {
     if (numberOfPages == PoolPages::mostPages) throw std::length_error("a pool holds as many rows as it can");
     const int rows = PoolPages::Rows(numberOfPages);
     const std::size_t stagger = StaggerOf(numberOfPages);
-    std::byte* const block =
-        static_cast<std::byte*>(::operator new(stagger + sizeof(T) * static_cast<std::size_t>(rows), boundary));
+    std::byte* const block = static_cast<std::byte*>(
+        ::operator new(stagger + sizeof(T) * static_cast<std::size_t>(rows), AlignmentOf(numberOfPages)));
     T* const page = reinterpret_cast<T*>(block + stagger);
     try {
       std::uninitialized_value_construct_n(page, rows);
     } catch (...) {
-      ::operator delete(block, boundary);
+      ::operator delete(block, AlignmentOf(numberOfPages));
       throw;
     }
     pages[static_cast<std::size_t>(numberOfPages++)] = page;
+    room = PoolPages::Start(numberOfPages);
   }
 
   void DropPage() {
     T* const page = pages[static_cast<std::size_t>(--numberOfPages)];
+    room = PoolPages::Start(numberOfPages);
     std::destroy_n(page, PoolPages::Rows(numberOfPages));
-    ::operator delete(reinterpret_cast<std::byte*>(page) - StaggerOf(numberOfPages), boundary);
+    ::operator delete(reinterpret_cast<std::byte*>(page) - StaggerOf(numberOfPages), AlignmentOf(numberOfPages));
   }
 
+  static constexpr bool IsPlaced(int page) {
+    return sizeof(T) * static_cast<std::size_t>(PoolPages::Rows(page)) >= PoolPages::boundary;
+  }
+  static constexpr std::align_val_t AlignmentOf(int page) {
+    return IsPlaced(page) ? boundary : std::align_val_t{alignof(T)};
+  }
   std::size_t StaggerOf(int page) const {
+    if (!IsPlaced(page)) return 0;
     return (pageStagger + sizeof(T) * static_cast<std::size_t>(PoolPages::Start(page))) % PoolPages::boundary;
   }
 
@@ -223,7 +291,6 @@ class ComponentPool final : public IComponentPool {
 
   std::array<T*, PoolPages::mostPages> pages{};
   int numberOfPages = 0;
-  int count = 0;
   // The tail page, which holds rows tailStart <= row < tailEnd at tailRows; the count lies between the two. Before the
   // first row there is none, and the next row makes page 0.
   int tailPage = -1;

@@ -5,6 +5,7 @@
 
 #include "containers/dynamic_array.h"
 #include "ecs/bit_set.h"
+#include "ecs/entity.h"
 
 namespace Pelko::Ecs {
 
@@ -33,12 +34,8 @@ class EntityDataList {
       : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
 
   EntityData& Add(int& idx) {
-    if (freeIndices.Count() == 0) {
-      idx = items.Count();
-      sets.Add() = blank;
-      marks.Add() = 0;
-      return items.Add() = {};
-    }
+    if (freeIndices.Count() == 0) [[unlikely]]
+      return AddSlot(idx);
     idx = freeIndices.Pop();
     EntityData& slot = items[idx];
     slot.generationId = -slot.generationId;
@@ -57,6 +54,18 @@ class EntityDataList {
     marks[idx] = 0;
   }
 
+  /// The slot of a live entity, or null.
+  const EntityData* LiveSlot(EntityId id) const {
+    if (!CouldHaveHandedOut(id)) return nullptr;
+    const EntityData& slot = items.begin()[id.idx];
+    return slot.generationId == id.generationId ? &slot : nullptr;
+  }
+  /// Whether the handle names a slot of the table with a generation that an entity may have had; a retired slot's
+  /// and a free slot's are negative.
+  bool CouldHaveHandedOut(EntityId id) const {
+    return static_cast<unsigned>(id.idx) < static_cast<unsigned>(items.Count()) && id.generationId >= 0;
+  }
+
   EntityData& operator[](int i) { return items[i]; }
   const EntityData& operator[](int i) const { return items[i]; }
   EntitySets& SetsOf(int i) { return sets[i]; }
@@ -70,6 +79,18 @@ class EntityDataList {
   int NumberInUse() const { return items.Count() - freeIndices.Count() - retired; }
 
  private:
+  /// Every allocation is made before anything changes, so that freeing a slot never needs one.
+  [[gnu::noinline]] EntityData& AddSlot(int& idx) {
+    idx = items.Count();
+    freeIndices.Reserve(idx + 1);
+    sets.Reserve(idx + 1);
+    marks.Reserve(idx + 1);
+    items.Reserve(idx + 1);
+    sets.Add() = blank;
+    marks.Add() = 0;
+    return items.Add() = {};
+  }
+
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;

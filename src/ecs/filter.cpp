@@ -67,11 +67,11 @@ FilterBase::Snapshot FilterBase::Lock() const {
 
 void FilterBase::Unlock(Snapshot snapshot) const {
   --lockCounter;
+  for (std::size_t a = 0; a < snapshot.size(); ++a) query->archetypes[a]->Unlock();
   if (!world) [[unlikely]] {
-    if (lockCounter == 0) World::DropEndedWorlds();
+    World::DropEndedWorlds();
     throw std::logic_error(ToString() + ": its world ended during an iteration over it");
   }
-  for (std::size_t a = 0; a < snapshot.size(); ++a) query->archetypes[a]->Unlock();
   if (lockCounter == 0) World::DropEndedWorlds();
   world->EndLoop();
 }

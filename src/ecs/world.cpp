@@ -13,6 +13,7 @@ constexpr int mostRounds = 1000;
 struct EndedWorld {
   ArchetypeMap archetypeMap;
   std::vector<std::shared_ptr<Query>> queries;
+  std::vector<std::unique_ptr<IComponentPool>> queuedValues;  ///< An assign hook may be reading one.
 };
 std::vector<std::unique_ptr<EndedWorld>> endedWorlds;
 
@@ -64,7 +65,8 @@ World::World(int entityCapacity)
 World::~World() {
   Retire();
   if (activeLoops > 0) {
-    endedWorlds.push_back(std::make_unique<EndedWorld>(EndedWorld{std::move(archetypeMap), std::move(queries)}));
+    endedWorlds.push_back(
+        std::make_unique<EndedWorld>(EndedWorld{std::move(archetypeMap), std::move(queries), std::move(queuedValues)}));
   } else {
     ForgetArchetypes(queries);
   }
@@ -72,8 +74,11 @@ World::~World() {
 }
 
 void World::DropEndedWorlds() {
-  for (const auto& ended : endedWorlds) ForgetArchetypes(ended->queries);
-  endedWorlds.clear();
+  std::erase_if(endedWorlds, [](const std::unique_ptr<EndedWorld>& ended) {
+    if (ended->archetypeMap.AnyLocked()) return false;
+    ForgetArchetypes(ended->queries);
+    return true;
+  });
 }
 
 // Entities
@@ -128,6 +133,11 @@ void World::ThrowIfHookHandles(EntityId entityId) {
   }
 }
 
+void World::ThrowEndedInHook(int componentId, const char* kind) {
+  throw std::logic_error(fmt::format("a world ended inside the {} hook of its {}", kind,
+                                     ComponentIdManager::GetComponentName(componentId)));
+}
+
 void World::ThrowNeverHandedOut(EntityId entityId) const {
   throw std::out_of_range(
       fmt::format("entity {},{} was never handed out by this world", entityId.idx, entityId.generationId));
@@ -154,8 +164,10 @@ IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
-  entityDataList.SetsOf(entityId.idx).componentBitSet.SetBit(componentId);
-  MoveToOwnSets(entityId);
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  BitSet components = sets.componentBitSet;
+  components.SetBit(componentId);
+  MoveTo(entityId, components, sets.tagBitSet);
   return *entityDataList[entityId.idx].archetype->GetComponentPool(componentId);
 }
 
@@ -163,10 +175,11 @@ void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::removal, componentId});
-  BitSet& components = entityDataList.SetsOf(entityId.idx).componentBitSet;
-  if (!components.IsBitSet(componentId)) return;
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  if (!sets.componentBitSet.IsBitSet(componentId)) return;
+  BitSet components = sets.componentBitSet;
   components.ClearBit(componentId);
-  MoveToOwnSets(entityId);
+  MoveTo(entityId, components, sets.tagBitSet);
   Complete();
 }
 
@@ -177,10 +190,10 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
     anyQueued = true;
     return delayedTagOperations.Add({entityId, tagIdOrComplement});
   }
-  BitSet& tags = entityDataList.SetsOf(entityId.idx).tagBitSet;
-  const BitSet before = tags;
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  BitSet tags = sets.tagBitSet;
   ApplyTagChange(tags, tagIdOrComplement);
-  if (!tags.IsSame(before)) MoveToOwnSets(entityId);
+  if (!tags.IsSame(sets.tagBitSet)) MoveTo(entityId, sets.componentBitSet, tags);
 }
 
 void World::RemoveComponents(EntityId entityId, std::span<const Type> componentTypes) {
@@ -192,8 +205,10 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
-  for (const int id : ids) entityDataList.SetsOf(entityId.idx).componentBitSet.ClearBit(id);
-  MoveToOwnSets(entityId);
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  BitSet components = sets.componentBitSet;
+  for (const int id : ids) components.ClearBit(id);
+  MoveTo(entityId, components, sets.tagBitSet);
   Complete();
 }
 
@@ -247,10 +262,7 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
-  EntitySets& sets = entityDataList.SetsOf(id.idx);
-  sets.componentBitSet = archetype.componentBitSet;
-  sets.tagBitSet = archetype.tagBitSet;
-  ChangeArchetype(id, archetype);
+  MoveTo(id, archetype.componentBitSet, archetype.tagBitSet);
   if (!componentValues.empty()) {
     const HookGuard guard(*this, archetype, nullptr);
     for (std::size_t i = 0; i < componentValues.size(); ++i) {
@@ -279,15 +291,31 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
-void World::MoveToOwnSets(EntityId entityId) {
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  ChangeArchetype(entityId, CreateArchetype(sets.componentBitSet, sets.tagBitSet));
+inline void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
+  ChangeArchetype(entityId, CreateArchetype(components, tags));
+  EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  sets.componentBitSet = components;
+  sets.tagBitSet = tags;
+}
+
+void World::PrepareMove(const Archetype* from, Archetype& to) {
+  to.entities.Reserve(to.entities.Count() + 1);
+  for (std::size_t j = 0; j < to.componentIds.size(); ++j) {
+    IComponentPool& pool = *to.componentPools[j];
+    if (pool.IsFull() || pool.DefaultMayThrow()) pool.ReserveRow(!from || !from->GetComponentPool(to.componentIds[j]));
+  }
 }
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   Archetype* const oldArchetype = entityDataList[entityId.idx].archetype;
   if (oldArchetype == &newArchetype) return;
-  if (oldArchetype && oldArchetype->HasResetHooks()) RunResets(entityId, *oldArchetype, &newArchetype);
+  if (!newArchetype.HasRoom()) [[unlikely]]
+    PrepareMove(oldArchetype, newArchetype);
+  if (oldArchetype && oldArchetype->HasResetHooks()) {
+    RunResets(entityId, *oldArchetype, &newArchetype);
+    if (!newArchetype.HasRoom()) PrepareMove(oldArchetype, newArchetype);  // The hooks may have added entities to it.
+  }
+  // Nothing from here on can fail.
   const int oldRow = entityDataList[entityId.idx].archetypeIdx;
 
   // Both lists of ids ascend, so one walk tells the components that are new, kept and dropped.
@@ -297,7 +325,7 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
   if (oldArchetype) {
     auto oldPool = oldArchetype->componentPools.begin();
     for (const int oldId : oldArchetype->componentIds) {
-      for (; newId != newEnd && *newId < oldId; ++newId) (*newPool++)->AddComponent();
+      for (; newId != newEnd && *newId < oldId; ++newId) (*newPool++)->AddReservedRow();
       if (newId != newEnd && *newId == oldId) {
         (*oldPool++)->MoveRowTo(oldRow, **newPool++);
         ++newId;
@@ -307,7 +335,7 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
     }
     RemoveRow(*oldArchetype, oldRow);
   }
-  for (; newId != newEnd; ++newId) (*newPool++)->AddComponent();
+  for (; newId != newEnd; ++newId) (*newPool++)->AddReservedRow();
 
   EntityData& slot = entityDataList[entityId.idx];
   slot.archetype = &newArchetype;
@@ -335,9 +363,11 @@ inline void World::RemoveRow(Archetype& archetype, int row) {
 void World::UnlockComponentOperation() {
   if (!anyQueued || applyingQueues || activeLoops > 0) return;
   applyingQueues = true;
+  const platform::Ref<World> self(*this);
   try {
     ApplyQueues();
   } catch (...) {
+    if (!self) throw;  // A hook ended the world.
     EmptyQueues();
     hookFailure = nullptr;  // What is thrown now supersedes it.
     throw;
@@ -421,8 +451,24 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
 
   // Each is alive: a hook of one move that destroys an entity whose own move is still to come is queued, as it is
   // marked.
-  for (int i = 0; i < changedEntities.Count(); ++i) MoveToOwnSets(changedEntities[i]);
+  int moved = 0;
+  const platform::Ref<World> self(*this);
+  try {
+    for (; moved < changedEntities.Count(); ++moved) {
+      const EntitySets& sets = entityDataList.SetsOf(changedEntities[moved].idx);
+      MoveTo(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);
+    }
+  } catch (...) {
+    if (self) {
+      KeepUnmoved(moved, firstComponentOperation, componentOperationsEnd);
+      StoreValues(firstComponentOperation, componentOperationsEnd);
+    }
+    throw;
+  }
+  StoreValues(firstComponentOperation, componentOperationsEnd);
+}
 
+void World::StoreValues(int firstComponentOperation, int componentOperationsEnd) {
   for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
     const auto [entityId, valueRow, componentId] = delayedComponentOperations[i];
     if (valueRow < 0 || !IsEntityAlive(entityId)) continue;
@@ -436,6 +482,25 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
       pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
     } else {
       pool->SetNewComponentFrom(row, *queuedValues[componentId], valueRow);
+    }
+  }
+}
+
+void World::KeepUnmoved(int firstUnmoved, int firstComponentOperation, int componentOperationsEnd) {
+  for (int i = firstUnmoved; i < changedEntities.Count(); ++i) {
+    const EntityId entityId = changedEntities[i];
+    const Archetype* const archetype = entityDataList[entityId.idx].archetype;
+    EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+    if (archetype && archetype->HasSets(sets.componentBitSet, sets.tagBitSet)) continue;  // Moved at an earlier entry.
+    if (archetype) {
+      sets = {archetype->componentBitSet, archetype->tagBitSet};
+    } else {
+      sets.componentBitSet.ClearAll();
+      sets.tagBitSet.ClearAll();
+    }
+    for (int op = firstComponentOperation; op < componentOperationsEnd; ++op) {
+      ComponentOperation& operation = delayedComponentOperations[op];
+      if (operation.entityId == entityId) operation.componentValue = ComponentOperation::nothing;
     }
   }
 }

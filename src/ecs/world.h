@@ -16,8 +16,9 @@ namespace Pelko::Ecs {
 /// A structural change (adding or removing a component or tag, destroying) is complete when the call returns, unless
 /// the entity's archetype is being iterated, or earlier changes to the entity are still queued. Then it is queued, and
 /// the entity reads as before until the last iteration over this world ends. The changes to one entity take effect in
-/// the order in which they were made. A change to a dead entity does nothing; one to a slot that this world never
-/// handed out throws.
+/// the order in which they were made. A change to a dead entity does nothing; one through a handle that this world
+/// never handed out (a slot outside its table, a negative generation) throws. A change that fails leaves the entity's
+/// components, tags and values as they were.
 ///
 /// A reset hook runs while its entity is still whole; an assign hook once the value's row is in place. A hook may read
 /// and change any entity but its own: changing its own throws. What it changes in the archetypes of the change at work
@@ -26,14 +27,14 @@ namespace Pelko::Ecs {
 class World final : public platform::Object {
  public:
   explicit World(int entityCapacity);
-  /// Ending it during one of its own iterations is refused: the iteration fails as it ends, and its memory stays
-  /// until then.
+  /// Ending it during one of its own iterations, or inside one of its hooks, is refused: the iteration, or the change
+  /// that ran the hook, fails as it ends, and the archetypes stay until then.
   ~World() override;
 
   /// Filters see it from its first component or tag on.
   Entity NewEntity();
   void DestroyEntity(EntityId entityId);
-  bool IsEntityAlive(EntityId entity) const { return entityDataList[entity.idx].generationId == entity.generationId; }
+  bool IsEntityAlive(EntityId entity) const { return entityDataList.LiveSlot(entity) != nullptr; }
   Archetype* GetArchetype(EntityId entity) const;
   int GetNumberOfEntities() const { return entityDataList.NumberInUse(); }
 
@@ -61,19 +62,17 @@ class World final : public platform::Object {
   /// Throws when the entity is dead or lacks it.
   template <ComponentType T>
   T& GetComponent(EntityId entity) {
-    const EntityData& slot = entityDataList[entity.idx];
-    const bool present = slot.generationId == entity.generationId && slot.archetype;
-    ComponentPool<T>* pool = present ? slot.archetype->GetComponentPool<T>() : nullptr;
+    const EntityData* slot = entityDataList.LiveSlot(entity);
+    ComponentPool<T>* pool = slot && slot->archetype ? slot->archetype->GetComponentPool<T>() : nullptr;
     if (!pool) ThrowMissingComponent(entity, ComponentId<T>::Get());
-    return (*pool)[slot.archetypeIdx];
+    return (*pool)[slot->archetypeIdx];
   }
 
   /// Reads the archetype, as GetComponent does, so that the two agree also while a change is under way.
   template <ComponentType T>
   bool HasComponent(EntityId entity) const {
-    const EntityData& slot = entityDataList[entity.idx];
-    return slot.generationId == entity.generationId && slot.archetype &&
-           slot.archetype->componentBitSet.IsBitSet(ComponentId<T>::Get());
+    const EntityData* slot = entityDataList.LiveSlot(entity);
+    return slot && slot->archetype && slot->archetype->componentBitSet.IsBitSet(ComponentId<T>::Get());
   }
 
   template <TagType T>
@@ -86,9 +85,14 @@ class World final : public platform::Object {
   }
   template <TagType T>
   bool HasTag(EntityId entity) const {
-    const EntityData& slot = entityDataList[entity.idx];
-    return slot.generationId == entity.generationId && slot.archetype &&
-           slot.archetype->tagBitSet.IsBitSet(TagId<T>::Get());
+    const EntityData* slot = entityDataList.LiveSlot(entity);
+    return slot && slot->archetype && slot->archetype->tagBitSet.IsBitSet(TagId<T>::Get());
+  }
+
+  /// What the next change of a live entity starts from; between changes, its archetype's sets.
+  const EntitySets& GetSets(EntityId entity) const {
+    if (!IsEntityAlive(entity)) throw std::invalid_argument("the sets of an entity that is not alive were asked for");
+    return entityDataList.SetsOf(entity.idx);
   }
 
   /// Puts a copy of the value aside and removes the component, hooks and all; enabling adds the copy back. Queued,
@@ -165,7 +169,7 @@ class World final : public platform::Object {
       MarkWaiting();
     }
   }
-  /// Frees what worlds that ended during their own iterations left; for when no iteration runs.
+  /// Frees what worlds that ended during their own iterations or hooks left, once nothing holds it.
   static void DropEndedWorlds();
 
   /// Each new archetype is offered to these, in order.
@@ -203,17 +207,23 @@ class World final : public platform::Object {
       first.Lock();
       if (this->second) this->second->Lock();
     }
+    /// A hook may have ended the world, whose archetypes then stay until no change or iteration holds them.
     ~HookGuard() {
       first.Unlock();
       if (second) second->Unlock();
-      --world.activeLoops;
-      if (world.anyQueued) world.MarkWaiting();
+      World* const home = world.Get();
+      if (!home) [[unlikely]] {
+        DropEndedWorlds();
+        return;
+      }
+      --home->activeLoops;
+      if (home->anyQueued) home->MarkWaiting();
     }
     HookGuard(const HookGuard&) = delete;
     HookGuard& operator=(const HookGuard&) = delete;
 
    private:
-    World& world;
+    platform::Ref<World> world;
     Archetype& first;
     Archetype* second;
   };
@@ -237,17 +247,23 @@ class World final : public platform::Object {
     Complete();
   }
 
+  /// Once the hook has ended the world, nothing of it is touched: the change fails on the way out.
   template <class Call>
   void RunHook(int componentId, const char* kind, const Call& call) {
     const RunningHook hook{handledEntity, componentId, kind, runningHooks};
+    const platform::Ref<World> self(*this);
     runningHooks = &hook;
     try {
       call();
     } catch (...) {
+      if (!self) throw;
       if (!hookFailure) hookFailure = std::current_exception();
     }
+    if (!self) [[unlikely]]
+      ThrowEndedInHook(componentId, kind);
     runningHooks = hook.outer;
   }
+  [[noreturn]] static void ThrowEndedInHook(int componentId, const char* kind);
   /// Throws when a running hook handles a value of the entity.
   void CheckNoHookHandles(EntityId entityId) {
     if (runningHooks) [[unlikely]]
@@ -260,12 +276,12 @@ class World final : public platform::Object {
       std::rethrow_exception(std::exchange(hookFailure, nullptr));
   }
 
-  /// False for a dead entity; throws for a slot never handed out, whose generation 0 reads alive.
+  /// False for a dead entity; throws for a handle never handed out.
   bool IsChangeable(EntityId entityId) const {
-    if (!IsEntityAlive(entityId)) return false;
-    if (entityId.idx >= entityDataList.Count()) [[unlikely]]
+    if (IsEntityAlive(entityId)) return true;
+    if (!entityDataList.CouldHaveHandedOut(entityId)) [[unlikely]]
       ThrowNeverHandedOut(entityId);
-    return true;
+    return false;
   }
   [[noreturn]] void ThrowNeverHandedOut(EntityId entityId) const;
 
@@ -299,9 +315,13 @@ class World final : public platform::Object {
   void ChangeTag(EntityId entityId, int tagIdOrComplement);
   void MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                     std::span<const int> componentIds);
-  void MoveToOwnSets(EntityId entityId);
-  /// The slot's sets are already those of `newArchetype`.
+  /// Moves the entity into the archetype of these sets, and then gives its slot the sets; copies, since hooks that make
+  /// entities may move the slots.
+  void MoveTo(EntityId entityId, BitSet components, BitSet tags);
+  /// Either completes, or fails before the first row moves.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+  /// Makes every allocation and default value that a move needs.
+  static void PrepareMove(const Archetype* from, Archetype& to);
   /// The reset hooks of the entity's values that `staying` lacks, in ascending id order, before any row moves.
   void RunResets(EntityId entityId, Archetype& leaving, Archetype* staying);
   void RemoveRow(Archetype& archetype, int row);
@@ -310,6 +330,11 @@ class World final : public platform::Object {
   void ApplyQueues();
   /// One round: the operations from the given positions of the queues on.
   void ApplyRound(int firstDestruction, int firstComponentOperation, int firstTagOperation);
+  /// After a move failed: the entities from `changedEntities[firstUnmoved]` on that have not moved keep their sets and
+  /// values, and drop the component operations of this round.
+  void KeepUnmoved(int firstUnmoved, int firstComponentOperation, int componentOperationsEnd);
+  /// The values of the queued additions to the entities that have the component now, through the assign hooks.
+  void StoreValues(int firstComponentOperation, int componentOperationsEnd);
   /// Turns a queued disabling or enabling into the removal or addition that it amounts to at this point.
   void ResolveDisabling(int firstOperationIdx, int operationIdx);
   void EmptyQueues();

@@ -1,6 +1,7 @@
 // Hooks and iterations that reach entities other than the one at hand, and misuse that must fail cleanly.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -378,6 +379,197 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "3,0 was never handed out", 1}),
     [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
+
+/// Entities 0, 1 and 2: {A} and twice {A, B}. Each value that the cases give is 10 more than its entity's slot.
+class Faults;
+struct Fault {
+  std::string name;
+  void (*fault)(Faults& test);
+  std::string error;
+  int entitiesLeft;
+  void (*after)(Faults& test) = [](Faults&) {};  ///< Checks what the case leaves besides a sound world.
+};
+
+void PrintTo(const Fault& param, std::ostream* os) { *os << param.name; }
+
+class Faults : public Reach, public testing::WithParamInterface<Fault> {
+ protected:
+  Faults() {
+    for (int i = 0; i < 3; ++i) i == 0 ? Spawn<A>(10) : Spawn<A, B>(10 + i);
+  }
+  ~Faults() override { Fussy::failAt = 0; }
+
+  /// Every entity reads its own values; each changes in the next loop.
+  void ExpectOwnValues() {
+    everything.ForEach([](Entity entity) {
+      ExpectOwn<A>(entity);
+      ExpectOwn<B>(entity);
+      ExpectOwn<C>(entity);
+      ExpectOwn<Fussy>(entity);
+    });
+  }
+  template <class T>
+  static void ExpectOwn(Entity entity) {
+    if (entity.HasComponent<T>()) {
+      EXPECT_EQ(entity.GetComponent<T>().value, OwnValue(entity)) << entity.ToString();
+    }
+  }
+
+ public:
+  static int OwnValue(Entity entity) { return 10 + entity.id.idx; }
+  Entity At(int idx) { return {world, idx, 0}; }
+  /// A new entity with A.
+  Entity SpawnOwn() {
+    const Entity entity = world.NewEntity();
+    entity.AddComponent(With<A>(OwnValue(entity)));
+    return entity;
+  }
+};
+
+TEST_P(Faults, FailWithTheirMessageAndLeaveASoundWorld) {
+  const Fault& param = GetParam();
+  EXPECT_THAT([&] { param.fault(*this); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(param.error)));
+  Fussy::failAt = 0;
+  ExpectSound(param.entitiesLeft);
+  EXPECT_EQ(world.GetNumberOfEntities(), param.entitiesLeft);
+  ExpectOwnValues();
+  param.after(*this);
+
+  everything.ForEach([](Entity entity) {
+    entity.AddComponent(With<C>(OwnValue(entity)));
+    entity.AddTag<Blue>();
+  });
+  int changed = 0;
+  everything.ForEach([&](Entity entity) { changed += entity.HasComponent<C>() && entity.HasTag<Blue>(); });
+  EXPECT_EQ(changed, world.GetNumberOfEntities());
+  ExpectSound(world.GetNumberOfEntities());
+  ExpectOwnValues();
+}
+
+/// A world on the heap whose hook of A ends it, with an entity {A, B}.
+struct Doomed {
+  explicit Doomed(bool inReset) {
+    if (inReset) {
+      world->SetCustomReset<A>([this](A&) { world.reset(); });
+    } else {
+      world->SetCustomAssign<A>([this](A&, const A&) { world.reset(); });
+    }
+    Wiring{*world}(withB);
+    entity = world->NewEntity();
+    entity.AddComponent(With<B>(1));
+  }
+
+  std::unique_ptr<World> world = std::make_unique<World>(64);
+  Filter<B> withB;
+  Entity entity;
+};
+
+const std::string fussy = "Fussy refused to be made";
+const std::string endedInReset = "a world ended inside the reset hook of its A";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Faults,
+    testing::Values(Fault{"AnAdditionWhoseMoveFailsLeavesSetsAndArchetype",
+                          [](Faults& test) {
+                            Fussy::failAt = 3;  // Partway through the first page of {A, Fussy}.
+                            test.At(0).AddComponent(Fussy(10));
+                          },
+                          fussy, 3,
+                          [](Faults& test) {
+                            const Entity first = test.At(0);
+                            EXPECT_FALSE(first.HasComponent<Fussy>());
+                            first.AddComponent(With<B>(10));
+                            EXPECT_FALSE(first.HasComponent<Fussy>());
+                            EXPECT_EQ(first.GetArchetype(), test.At(1).GetArchetype());
+                          }},
+                    Fault{"AMoveWhoseDefaultValueFailsMovesNoRow",
+                          [](Faults& test) {
+                            test.At(0).AddComponent(Fussy(10));  // {A, Fussy} has its first page.
+                            test.At(1).RemoveComponent<B>();
+                            Fussy::failAt = 1;
+                            test.At(1).AddComponent(Fussy(11));
+                          },
+                          fussy, 3,
+                          [](Faults& test) {
+                            EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
+                            EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(1).HasComponent<B>());
+                            EXPECT_TRUE(test.At(1).HasComponent<A>());
+                          }},
+                    Fault{"AQueuedMoveThatFailsLeavesTheEntitiesNotYetMoved",
+                          [](Faults& test) {
+                            test.withA.ForEach([&](Entity entity) {
+                              entity.AddComponent(Fussy(Faults::OwnValue(entity)));
+                              // Entity 0 moves with the first page of {A, Fussy} and its default; entity 1 fails in
+                              // that of {A, B, Fussy}.
+                              if (entity == test.At(2)) Fussy::failAt = 64 + 1 + 1;
+                            });
+                          },
+                          fussy, 3,
+                          [](Faults& test) {
+                            EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
+                            EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(2).HasComponent<Fussy>());
+                          }},
+                    Fault{"EndingAWorldInsideTheResetHookOfARemoval",
+                          [](Faults&) {
+                            Doomed doomed(true);
+                            doomed.entity.AddComponent(With<A>(1));
+                            doomed.entity.RemoveComponent<A>();
+                          },
+                          endedInReset, 3},
+                    Fault{"EndingAWorldInsideTheResetHookOfADestruction",
+                          [](Faults&) {
+                            Doomed doomed(true);
+                            doomed.entity.AddComponent(With<A>(1));
+                            doomed.entity.Destroy();
+                          },
+                          endedInReset, 3},
+                    Fault{"EndingAWorldInsideAnAssignHook",
+                          [](Faults&) { Doomed(false).entity.AddComponent(With<A>(1)); },
+                          "a world ended inside the assign hook of its A", 3},
+                    Fault{"EndingAWorldInsideAHookAsItsQueuesApply",
+                          [](Faults&) {
+                            Doomed doomed(true);
+                            doomed.entity.AddComponent(With<A>(1));
+                            doomed.withB.ForEach([](Entity entity) { entity.RemoveComponent<A>(); });
+                          },
+                          endedInReset, 3},
+                    Fault{"DestroyingAFreedSlotsComplement",
+                          [](Faults& test) {
+                            test.world.NewEntity().Destroy();  // Slot 3, which now holds -1.
+                            EXPECT_FALSE(test.world.IsEntityAlive({3, -1}));
+                            test.world.DestroyEntity({3, -1});
+                          },
+                          "entity 3,-1 was never handed out", 3,
+                          [](Faults& test) {
+                            EXPECT_EQ(test.SpawnOwn().id, (EntityId{3, 1}));
+                            EXPECT_EQ(test.SpawnOwn().id, (EntityId{4, 0}));
+                          }},
+                    Fault{"ChangingAFreedSlotsComplement",
+                          [](Faults& test) {
+                            test.At(2).Destroy();
+                            test.world.AddComponent({2, -1}, With<A>(12));
+                          },
+                          "entity 2,-1 was never handed out", 2},
+                    Fault{"AnIdPastTheTable",
+                          [](Faults& test) {
+                            for (const int idx : {-1, 3, 64, 1 << 20}) {
+                              EXPECT_FALSE(test.world.IsEntityAlive({idx, 0}) || test.world.HasComponent<A>({idx, 0}));
+                              EXPECT_EQ(test.world.GetArchetype({idx, 0}), nullptr);
+                            }
+                            test.world.AddComponent({1 << 20, 0}, With<A>(1));
+                          },
+                          "entity 1048576,0 was never handed out", 3},
+                    Fault{"DestroyingANegativeId",
+                          [](Faults& test) {
+                            test.world.DestroyEntity({-1, 0});
+                          },
+                          "entity -1,0 was never handed out", 3},
+                    Fault{"ReadingPastTheTable",
+                          [](Faults& test) {
+                            test.world.GetComponent<A>({1 << 20, 0});
+                          },
+                          "Entity 1048576,0 is dead", 3}),
+    [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Pelko::Ecs

@@ -2,12 +2,15 @@
 
 #include "ecs/type_manager.h"
 #include "ecs/world_fixture.h"
+#include "platform/math/vector.h"
 #include "support/log_capture.h"
 
 namespace Pelko::Ecs {
 
 void SetTestTypes() {
-  TypeManager::SetTypes(TypeList<A, B, C, PelkoEcsEngineIntegration::DebugNameComp>(),
+  TypeManager::SetTypes(TypeList<A, B, C, PelkoEcsEngineIntegration::DebugNameComp, Fussy, Aligned<1>, Aligned<2>,
+                                 Aligned<4>, Aligned<8>, Aligned<16>, Aligned<32>, Aligned<64>, Aligned<128>,
+                                 Aligned<256>, Aligned<512>, Aligned<1024>, Aligned<2048>, Aligned<4096>>(),
                         TypeList<Red, Blue, Flag<0>, Flag<1>, Flag<2>, Flag<3>, Flag<4>, Flag<5>, Flag<6>, Flag<7>>());
 }
 
@@ -25,7 +28,7 @@ TEST(TypeIdsDeathTest, OnlyTheFirstWorldLogsTheCounts) {
     const World second(64);
   };
   EXPECT_EXIT((buildTwoWorlds(), std::exit(0)), testing::ExitedWithCode(0),
-              testing::Eq("info: Number of Components:4\ninfo: Number of Tags:10\n"));
+              testing::Eq("info: Number of Components:18\ninfo: Number of Tags:10\n"));
 }
 
 using TypeIds = WorldFixture;
@@ -60,6 +63,34 @@ TEST_F(TypeIds, AnUnregisteredTypeFailsInsteadOfPassingForAnother) {
   EXPECT_THROW(entity.AddTag<Flag<99>>(), std::logic_error);
   EXPECT_THROW(ComponentIdManager::GetComponentId(typeid(Red)), std::logic_error);
 }
+
+// A component's moves must not throw, or a move between archetypes could stop halfway; so these are refused when they
+// are registered.
+struct ThrowingMove : IComponent {
+  ThrowingMove() = default;
+  ThrowingMove(ThrowingMove&& other) noexcept(false) : held(std::move(other.held)) {}
+  ThrowingMove& operator=(ThrowingMove&& other) noexcept(false) {
+    held = std::move(other.held);
+    return *this;
+  }
+  std::string held;
+};
+struct ThrowingAssignment : IComponent {
+  ThrowingAssignment& operator=(ThrowingAssignment&&) noexcept(false) { return *this; }
+  std::string held;
+};
+static_assert(!MovesWithoutThrowing<ThrowingMove> && !MovesWithoutThrowing<ThrowingAssignment>);
+/// Maths vectors, whose copies are not marked as unable to throw, beside a list.
+struct Path : IComponent {
+  std::vector<platform::Vector3> points;
+  platform::Vector3 end;
+};
+struct PromisedPath : Path {
+  static constexpr bool movesWithoutThrowing = true;
+};
+static_assert(!MovesWithoutThrowing<Path>);
+static_assert(MovesWithoutThrowing<C> && MovesWithoutThrowing<Fussy> && MovesWithoutThrowing<platform::Vector3> &&
+              MovesWithoutThrowing<PromisedPath>);
 
 BitSet SetOf(std::initializer_list<int> bits) {
   BitSet set(2);

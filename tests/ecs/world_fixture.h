@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,23 @@ struct C : IComponent {
   std::string ballast = std::string(32, 'c');
 };
 
+/// Its default construction fails when `failAt` of them have been made from the time it was set; 0 leaves it alone.
+struct Fussy : IComponent {
+  Fussy() {
+    if (failAt > 0 && --failAt == 0) throw std::runtime_error("Fussy refused to be made");
+  }
+  explicit Fussy(int value) : value(value) {}
+
+  int value = 0;
+  static inline int failAt = 0;
+};
+
+/// One of every power-of-two alignment from 1 to 4096.
+template <std::size_t alignment>
+struct alignas(alignment) Aligned : IComponent {
+  unsigned char mark = 0;
+};
+
 struct Red : ITag {};
 struct Blue : ITag {};
 template <int n>
@@ -31,7 +50,7 @@ T With(int value) {
   return T{.value = value};
 }
 
-/// Components A, B, C and DebugNameComp; tags Red, Blue and Flag<0> to Flag<7>.
+/// Components A, B, C, DebugNameComp, Fussy and Aligned<1> to Aligned<4096>; tags Red, Blue and Flag<0> to Flag<7>.
 void SetTestTypes();
 
 class WorldFixture : public testing::Test {
@@ -65,8 +84,8 @@ class WorldFixture : public testing::Test {
 
   std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
 
-  /// Every entity that `everything` visits is alive and where its slot says, every pool has a row for each, and there
-  /// are `visitedEntities` of them.
+  /// Every entity that `everything` visits is alive and where its slot says, with its archetype's sets, every pool has
+  /// a row for each, and there are `visitedEntities` of them.
   static void ExpectSound(const Filter<>& everything, int visitedEntities) {
     int visited = 0;
     for (Archetype* archetype : everything.query->archetypes) {
@@ -77,6 +96,10 @@ class WorldFixture : public testing::Test {
         ++visited;
         ASSERT_TRUE(entity.IsAlive());
         ASSERT_EQ(entity.GetArchetype(), archetype);
+        const EntitySets& sets = entity.world->GetSets(entity.id);
+        ASSERT_TRUE(sets.componentBitSet.IsSame(archetype->componentBitSet) &&
+                    sets.tagBitSet.IsSame(archetype->tagBitSet))
+            << entity.ToString() << " in " << archetype->ToString();
       }
     }
     EXPECT_EQ(visited, visitedEntities);

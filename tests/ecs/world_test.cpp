@@ -1,6 +1,8 @@
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ecs/world_fixture.h"
 #include "support/log_capture.h"
@@ -44,6 +46,13 @@ TEST(EntitySlots, ASlotAtTheLastGenerationIsRetiredWhenFreed) {
   EXPECT_NE(slots[0].generationId, INT_MAX);  // A handle of the last generation reads dead.
   EXPECT_LT(slots[0].generationId, 0);
   EXPECT_EQ(slots.NumberInUse(), 2);
+  // Neither the handle of its last entity nor one with the generation that it holds reads alive, and the second was
+  // never handed out.
+  EXPECT_EQ(slots.LiveSlot({0, INT_MAX}), nullptr);
+  EXPECT_EQ(slots.LiveSlot({0, INT_MIN}), nullptr);
+  EXPECT_TRUE(slots.CouldHaveHandedOut({0, INT_MAX}));
+  EXPECT_FALSE(slots.CouldHaveHandedOut({0, INT_MIN}));
+  EXPECT_NE(slots.LiveSlot({1, 1}), nullptr);
 }
 
 TEST_F(Entities, ADeadHandleNeverReachesItsSlotsNewOccupant) {
@@ -94,8 +103,6 @@ TEST_F(Entities, MisuseThrows) {
   EXPECT_THROW(Entity().HasComponent<A>(), std::logic_error);
   EXPECT_THROW(world.NewEntity().GetComponent<A>(), std::logic_error);
   EXPECT_THROW(Spawn<B>().GetComponent<A>(), std::logic_error);
-  EXPECT_THROW(world.IsEntityAlive({-1, 0}), std::out_of_range);
-  EXPECT_THROW(world.IsEntityAlive({64, 0}), std::out_of_range);
 }
 
 TEST_F(Entities, DescribeThemselves) {
@@ -154,7 +161,7 @@ TEST_F(Archetypes, ARemovedValueLetsGoOfWhatItHolds) {
   entity.GetComponent<C>().ballast = "held";
   ComponentPool<C>& pool = *entity.GetArchetype()->GetComponentPool<C>();
   entity.Destroy();
-  EXPECT_EQ(pool.Page(0)->ballast, C().ballast);
+  EXPECT_NE(pool.Page(0)->ballast, "held");
 }
 
 TEST_F(Archetypes, HooksReachOnlyLaterArchetypesAndRunInIdOrder) {
@@ -309,14 +316,64 @@ const T* Row(ComponentPool<T>& pool, int r) {
   return pool.Page(page) + (r - PoolPages::Start(page));
 }
 
-TEST_F(Archetypes, APoolsPagesAllLieWhereItWasPlaced) {
+/// The first row of the first page that spans a boundary's worth of bytes; the pages before it are not placed.
+template <class T>
+int FirstPlacedRow() {
+  int page = 0;
+  while (sizeof(T) * static_cast<std::size_t>(PoolPages::Rows(page)) < PoolPages::boundary) ++page;
+  return PoolPages::Start(page);
+}
+
+TEST_F(Archetypes, APoolsLargePagesAllLieWhereItWasPlaced) {
   ComponentPool<C> pool;
-  pool.PlacePages(192);
+  pool.PlacePages(196);  // C is aligned to 8 bytes, so its rows start at 192.
   for (int i = 0; i < 1000; ++i) pool.Append(With<C>(i));
-  for (int r = 0; r < 1000; ++r) ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
+  for (int r = FirstPlacedRow<C>(); r < 1000; ++r) {
+    ASSERT_EQ(Offset(Row(pool, r)), (192 + r * sizeof(C)) % PoolPages::boundary) << r;
+  }
   EXPECT_EQ(pool[999].value, 999);
   EXPECT_THROW(pool.PlacePages(0), std::logic_error);
-  EXPECT_THROW(ComponentPool<C>().PlacePages(4), std::invalid_argument);
+  EXPECT_THROW(ComponentPool<C>().PlacePages(PoolPages::boundary), std::invalid_argument);
+}
+
+/// The alignments of `Aligned`, as one pack.
+using Alignments = std::index_sequence<1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096>;
+
+/// Whether row `r` of `pool` and those before it keep `T`'s alignment and their marks.
+template <class T>
+testing::AssertionResult RowsAreAligned(ComponentPool<T>& pool, int rows) {
+  for (int r = 0; r < rows; ++r) {
+    if (reinterpret_cast<std::uintptr_t>(&pool[r]) % alignof(T) != 0 || pool[r].mark != static_cast<unsigned char>(r)) {
+      return testing::AssertionFailure() << "row " << r << " of a pool aligned to " << alignof(T);
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+template <std::size_t... alignments>
+void ExpectAlignedRows(World& world, int number, std::index_sequence<alignments...>) {
+  // The archetype's pools, and pools placed as its are, with rows up to their first placed page.
+  std::vector<int> tags;
+  for (int bit = 0; bit < 5; ++bit) {
+    if ((number >> bit & 1) != 0) tags.push_back(TagId<Flag<0>>::Get() + bit);
+  }
+  const Entity entity = world.NewEntity();
+  entity.AddTagAndComponents(std::array{std::any(Aligned<alignments>())...},
+                             std::array{ComponentId<Aligned<alignments>>::Get()...}, tags);
+  int poolIndex = 0;
+  const auto expect = [&]<class T>(T*) {
+    EXPECT_TRUE(RowsAreAligned(*entity.GetArchetype()->GetComponentPool<T>(), 1)) << "archetype " << number;
+    ComponentPool<T> pool;
+    pool.PlacePages(PoolPages::Stagger(number, poolIndex++));
+    const int rows = FirstPlacedRow<T>() + 1;
+    for (int r = 0; r < rows; ++r) pool.Append(T{.mark = static_cast<unsigned char>(r)});
+    EXPECT_TRUE(RowsAreAligned(pool, rows)) << "placed as in archetype " << number;
+  };
+  (expect(static_cast<Aligned<alignments>*>(nullptr)), ...);
+}
+
+TEST_F(Archetypes, KeepEveryAlignmentUpTo4096) {
+  for (int number = 0; number <= 20; ++number) ExpectAlignedRows(world, number, Alignments());
 }
 
 /// How many bytes lie between two offsets from a boundary, the shorter way round.
@@ -325,14 +382,15 @@ std::size_t Apart(std::size_t one, std::size_t other) {
   return std::min(forward, PoolPages::boundary - forward);
 }
 
-/// The offset of row 0 of the archetype's pool of `T`, if it has one, where the first `rows` rows follow it as in an
-/// array.
+/// The offset from a boundary at which row 0 of the archetype's pool of `T`, if it has one, would lie, where the rows
+/// of its placed pages below `rows` follow it as in an array.
 template <class T>
 void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& offsets) {
   ComponentPool<T>* pool = archetype.GetComponentPool<T>();
   if (!pool) return;
-  offsets.push_back(Offset(pool->Page(0)));
-  for (int r = 0; r < rows; ++r)
+  const int first = FirstPlacedRow<T>();
+  offsets.push_back((Offset(Row(*pool, first)) - first * sizeof(T)) % PoolPages::boundary);
+  for (int r = first; r < rows; ++r)
     ASSERT_EQ(Offset(Row(*pool, r)), (offsets.back() + r * sizeof(T)) % PoolPages::boundary);
 }
 
@@ -340,16 +398,17 @@ void AddOffset(const Archetype& archetype, int rows, std::vector<std::size_t>& o
 // of another; they run at full speed when the two lie some lines apart from a boundary.
 TEST_F(Archetypes, PoolsLieApartFromTheirArchetypesOthersAndFromThoseOfTheNext) {
   std::vector<Entity> entities;
-  for (int i = 0; i < 300; ++i) entities.push_back(Spawn<A, C>(i));
+  constexpr int rows = 1100;  // A's placed pages start at row 960.
+  for (int i = 0; i < rows; ++i) entities.push_back(Spawn<A, C>(i));
   for (const Entity& entity : entities) entity.AddComponent(With<B>(1));
   entities.front().RemoveComponent<B>();
 
   std::vector<std::vector<std::size_t>> offsets;
   for (const Archetype* archetype : {entities.front().GetArchetype(), entities.back().GetArchetype()}) {
     std::vector<std::size_t>& own = offsets.emplace_back();
-    AddOffset<A>(*archetype, 300, own);
-    AddOffset<B>(*archetype, 300, own);
-    AddOffset<C>(*archetype, 300, own);
+    AddOffset<A>(*archetype, rows - 1, own);
+    AddOffset<B>(*archetype, rows - 1, own);
+    AddOffset<C>(*archetype, rows - 1, own);
   }
   ASSERT_EQ(offsets[0].size(), 2u);
   ASSERT_EQ(offsets[1].size(), 3u);

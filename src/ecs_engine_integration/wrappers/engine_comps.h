@@ -47,6 +47,9 @@ struct LineRendererSerialized final : SerializedComponent<LineRendererComp> {
 };
 
 struct SimpleMeshRendererComp : Ecs::IComponent {
+  /// Its shared pointers move without throwing, and its maths values copy floats.
+  static constexpr bool movesWithoutThrowing = true;
+
   platform::Vector3 pos;
   platform::Vector3 scale;
   platform::Quaternion rot;

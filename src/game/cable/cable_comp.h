@@ -19,6 +19,8 @@ namespace TheGame::Scripts::Cable {
 /// plugged (`outletEntity` alive, and that outlet names this cable in turn).
 struct CableComp : IComponent {
   static void Describe(TypeBuilder<CableComp>& type);
+  /// Its lists move without throwing, and its maths vector copies floats.
+  static constexpr bool movesWithoutThrowing = true;
 
   /// The farthest that the plug gets from the owner: dragged it stops there, plugged it pulls out.
   float Reach() const {
