@@ -164,10 +164,9 @@ IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  BitSet components = sets.componentBitSet;
-  components.SetBit(componentId);
-  MoveTo(entityId, components, sets.tagBitSet);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  target.componentBitSet.SetBit(componentId);
+  MoveTo(entityId, target);
   return *entityDataList[entityId.idx].archetype->GetComponentPool(componentId);
 }
 
@@ -175,11 +174,10 @@ void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::removal, componentId});
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  if (!sets.componentBitSet.IsBitSet(componentId)) return;
-  BitSet components = sets.componentBitSet;
-  components.ClearBit(componentId);
-  MoveTo(entityId, components, sets.tagBitSet);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  if (!target.componentBitSet.IsBitSet(componentId)) return;
+  target.componentBitSet.ClearBit(componentId);
+  MoveTo(entityId, target);
   Complete();
 }
 
@@ -190,10 +188,9 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
     anyQueued = true;
     return delayedTagOperations.Add({entityId, tagIdOrComplement});
   }
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  BitSet tags = sets.tagBitSet;
-  ApplyTagChange(tags, tagIdOrComplement);
-  if (!tags.IsSame(sets.tagBitSet)) MoveTo(entityId, sets.componentBitSet, tags);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  ApplyTagChange(target.tagBitSet, tagIdOrComplement);
+  if (!target.tagBitSet.IsSame(entityDataList.SetsOf(entityId.idx).tagBitSet)) MoveTo(entityId, target);
 }
 
 void World::RemoveComponents(EntityId entityId, std::span<const Type> componentTypes) {
@@ -205,10 +202,9 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  BitSet components = sets.componentBitSet;
-  for (const int id : ids) components.ClearBit(id);
-  MoveTo(entityId, components, sets.tagBitSet);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  for (const int id : ids) target.componentBitSet.ClearBit(id);
+  MoveTo(entityId, target);
   Complete();
 }
 
@@ -262,7 +258,7 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
-  MoveTo(id, archetype.componentBitSet, archetype.tagBitSet);
+  MoveTo(id, {archetype.componentBitSet, archetype.tagBitSet});
   if (!componentValues.empty()) {
     const HookGuard guard(*this, archetype, nullptr);
     for (std::size_t i = 0; i < componentValues.size(); ++i) {
@@ -291,11 +287,9 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
-inline void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
-  ChangeArchetype(entityId, CreateArchetype(components, tags));
-  EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  sets.componentBitSet = components;
-  sets.tagBitSet = tags;
+inline void World::MoveTo(EntityId entityId, const EntitySets& target) {
+  ChangeArchetype(entityId, CreateArchetype(target.componentBitSet, target.tagBitSet));
+  entityDataList.SetsOf(entityId.idx) = target;
 }
 
 void World::PrepareMove(const Archetype* from, Archetype& to) {
@@ -455,8 +449,8 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   const platform::Ref<World> self(*this);
   try {
     for (; moved < changedEntities.Count(); ++moved) {
-      const EntitySets& sets = entityDataList.SetsOf(changedEntities[moved].idx);
-      MoveTo(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);
+      const EntitySets target = entityDataList.SetsOf(changedEntities[moved].idx);
+      MoveTo(changedEntities[moved], target);
     }
   } catch (...) {
     if (self) {

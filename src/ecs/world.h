@@ -315,9 +315,10 @@ class World final : public platform::Object {
   void ChangeTag(EntityId entityId, int tagIdOrComplement);
   void MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                     std::span<const int> componentIds);
-  /// Moves the entity into the archetype of these sets, and then gives its slot the sets; copies, since hooks that make
-  /// entities may move the slots.
-  void MoveTo(EntityId entityId, BitSet components, BitSet tags);
+  /// Moves the entity into the archetype of `target`, and then gives its slot these sets. `target` must not lie in the
+  /// slot table, since hooks that make entities may move the slots; it is edited in place by the caller, so that the
+  /// move reads it as it was written (a copy of a set just edited stalls on the edit).
+  void MoveTo(EntityId entityId, const EntitySets& target);
   /// Either completes, or fails before the first row moves.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
   /// Makes every allocation and default value that a move needs.
