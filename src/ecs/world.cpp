@@ -164,9 +164,11 @@ IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
-  EntitySets target = entityDataList.SetsOf(entityId.idx);
-  target.componentBitSet.SetBit(componentId);
-  MoveTo(entityId, target);
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  BitSet components = sets.componentBitSet;
+  components.SetBit(componentId);
+  MoveInto(entityId, components, sets.tagBitSet);
+  entityDataList.SetsOf(entityId.idx).componentBitSet.SetBit(componentId);
   return *entityDataList[entityId.idx].archetype->GetComponentPool(componentId);
 }
 
@@ -174,10 +176,12 @@ void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::removal, componentId});
-  EntitySets target = entityDataList.SetsOf(entityId.idx);
-  if (!target.componentBitSet.IsBitSet(componentId)) return;
-  target.componentBitSet.ClearBit(componentId);
-  MoveTo(entityId, target);
+  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
+  if (!sets.componentBitSet.IsBitSet(componentId)) return;
+  BitSet components = sets.componentBitSet;
+  components.ClearBit(componentId);
+  MoveInto(entityId, components, sets.tagBitSet);
+  entityDataList.SetsOf(entityId.idx).componentBitSet.ClearBit(componentId);
   Complete();
 }
 
@@ -287,8 +291,12 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
+inline void World::MoveInto(EntityId entityId, const BitSet& components, const BitSet& tags) {
+  ChangeArchetype(entityId, CreateArchetype(components, tags));
+}
+
 inline void World::MoveTo(EntityId entityId, const EntitySets& target) {
-  ChangeArchetype(entityId, CreateArchetype(target.componentBitSet, target.tagBitSet));
+  MoveInto(entityId, target.componentBitSet, target.tagBitSet);
   entityDataList.SetsOf(entityId.idx) = target;
 }
 
@@ -449,8 +457,8 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   const platform::Ref<World> self(*this);
   try {
     for (; moved < changedEntities.Count(); ++moved) {
-      const EntitySets target = entityDataList.SetsOf(changedEntities[moved].idx);
-      MoveTo(changedEntities[moved], target);
+      const EntitySets& sets = entityDataList.SetsOf(changedEntities[moved].idx);
+      MoveInto(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);  // The queue gave the slot its sets.
     }
   } catch (...) {
     if (self) {
