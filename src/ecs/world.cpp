@@ -167,7 +167,8 @@ IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
   const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
   BitSet components = sets.componentBitSet;
   components.SetBit(componentId);
-  MoveTo(entityId, components, sets.tagBitSet);
+  MoveInto(entityId, components, sets.tagBitSet);
+  entityDataList.SetsOf(entityId.idx).componentBitSet.SetBit(componentId);
   return *entityDataList[entityId.idx].archetype->GetComponentPool(componentId);
 }
 
@@ -179,7 +180,8 @@ void World::RemoveComponent(EntityId entityId, int componentId) {
   if (!sets.componentBitSet.IsBitSet(componentId)) return;
   BitSet components = sets.componentBitSet;
   components.ClearBit(componentId);
-  MoveTo(entityId, components, sets.tagBitSet);
+  MoveInto(entityId, components, sets.tagBitSet);
+  entityDataList.SetsOf(entityId.idx).componentBitSet.ClearBit(componentId);
   Complete();
 }
 
@@ -190,10 +192,9 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
     anyQueued = true;
     return delayedTagOperations.Add({entityId, tagIdOrComplement});
   }
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  BitSet tags = sets.tagBitSet;
-  ApplyTagChange(tags, tagIdOrComplement);
-  if (!tags.IsSame(sets.tagBitSet)) MoveTo(entityId, sets.componentBitSet, tags);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  ApplyTagChange(target.tagBitSet, tagIdOrComplement);
+  if (!target.tagBitSet.IsSame(entityDataList.SetsOf(entityId.idx).tagBitSet)) MoveTo(entityId, target);
 }
 
 void World::RemoveComponents(EntityId entityId, std::span<const Type> componentTypes) {
@@ -205,10 +206,9 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
-  const EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  BitSet components = sets.componentBitSet;
-  for (const int id : ids) components.ClearBit(id);
-  MoveTo(entityId, components, sets.tagBitSet);
+  EntitySets target = entityDataList.SetsOf(entityId.idx);
+  for (const int id : ids) target.componentBitSet.ClearBit(id);
+  MoveTo(entityId, target);
   Complete();
 }
 
@@ -262,7 +262,7 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
-  MoveTo(id, archetype.componentBitSet, archetype.tagBitSet);
+  MoveTo(id, {archetype.componentBitSet, archetype.tagBitSet});
   if (!componentValues.empty()) {
     const HookGuard guard(*this, archetype, nullptr);
     for (std::size_t i = 0; i < componentValues.size(); ++i) {
@@ -291,11 +291,13 @@ void World::UpdateQueries(Archetype& newArchetype) {
   }
 }
 
-inline void World::MoveTo(EntityId entityId, BitSet components, BitSet tags) {
+inline void World::MoveInto(EntityId entityId, const BitSet& components, const BitSet& tags) {
   ChangeArchetype(entityId, CreateArchetype(components, tags));
-  EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-  sets.componentBitSet = components;
-  sets.tagBitSet = tags;
+}
+
+inline void World::MoveTo(EntityId entityId, const EntitySets& target) {
+  MoveInto(entityId, target.componentBitSet, target.tagBitSet);
+  entityDataList.SetsOf(entityId.idx) = target;
 }
 
 void World::PrepareMove(const Archetype* from, Archetype& to) {
@@ -456,7 +458,7 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   try {
     for (; moved < changedEntities.Count(); ++moved) {
       const EntitySets& sets = entityDataList.SetsOf(changedEntities[moved].idx);
-      MoveTo(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);
+      MoveInto(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);  // The queue gave the slot its sets.
     }
   } catch (...) {
     if (self) {

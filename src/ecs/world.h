@@ -315,9 +315,14 @@ class World final : public platform::Object {
   void ChangeTag(EntityId entityId, int tagIdOrComplement);
   void MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                     std::span<const int> componentIds);
-  /// Moves the entity into the archetype of these sets, and then gives its slot the sets; copies, since hooks that make
-  /// entities may move the slots.
-  void MoveTo(EntityId entityId, BitSet components, BitSet tags);
+  /// Moves the entity into the archetype of these sets; the slot's sets stay, for the caller to edit once the move is
+  /// done. They may lie in the slot table, since finding an archetype makes no entity; only the move's hooks may move
+  /// the slots.
+  void MoveInto(EntityId entityId, const BitSet& components, const BitSet& tags);
+  /// Moves the entity into the archetype of `target`, and then gives its slot these sets. `target` must not lie in the
+  /// slot table. The caller edits it in place, so that the move reads it as it was written: a copy of a set just
+  /// edited waits for the edit to reach memory.
+  void MoveTo(EntityId entityId, const EntitySets& target);
   /// Either completes, or fails before the first row moves.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
   /// Makes every allocation and default value that a move needs.
