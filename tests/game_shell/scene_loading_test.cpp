@@ -50,6 +50,7 @@ TEST_F(SceneLoadingTest, StartUpWritesOverNoPreferencesThatItCouldNotRead) {
 }
 
 struct SpoiltSave {
+  const char* name;
   std::string from, to;
   std::string dropped;  // Where.
   bool soundOn;         // A dropped value reads as its default.
@@ -115,13 +116,17 @@ TEST_P(SpoiltSaveTest, StartUpGoesOnWithWhatCanBeReadAndSavesOverNothingUnread) 
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, SpoiltSaveTest,
-    Combine(Values(SpoiltSave{R"("values":[false,false,false,false])", R"("values":["yes",false,false,false])",
-                              "stringBoolSerializedDic['sound_on']", true},
-                   SpoiltSave{R"("stringBoolListSerializedDic":{"keys":[],"values":[]},)", "",
+    Combine(Values(SpoiltSave{"AStringForABool", R"("values":[false,false,false,false])",
+                              R"("values":["yes",false,false,false])", "stringBoolSerializedDic['sound_on']", true},
+                   SpoiltSave{"ATableMissing", R"("stringBoolListSerializedDic":{"keys":[],"values":[]},)", "",
                               "stringBoolListSerializedDic: it is missing", false},
-                   SpoiltSave{R"(["currency","last_unlocked_level"])", R"(["currency","last_unlocked_level","stars"])",
+                   SpoiltSave{"AKeyWithoutAValue", R"(["currency","last_unlocked_level"])",
+                              R"(["currency","last_unlocked_level","stars"])",
                               "stringIntSerializedDic['stars']: no value is stored for it", false}),
-            Bool()));
+            Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "InBoth" : "InTheNewer");
+    });
 
 TEST_F(SceneLoadingTest, StartUpOpensTheSavedLevelButNoneBelowOne) {
   for (const auto& [saved, opened] : {std::pair{3, 3}, {0, 1}, {-5, 1}}) {
