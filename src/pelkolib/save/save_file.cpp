@@ -184,8 +184,8 @@ void SaveFile::Save() {
     const int index = static_cast<int>((std::int64_t{fileIdx} + step) % backupNumber);
     const fs::path file = folder / fmt::format("{0}_{1}.data", fileName, index);
     std::error_code unknown;
-    const bool free = fs::symlink_status(file, unknown).type() == fs::file_type::not_found;
-    if (!free && !Codec::ReadsWhole(file, blank)) {
+    const bool nothingThere = fs::symlink_status(file, unknown).type() == fs::file_type::not_found;
+    if (!nothingThere && !Codec::ReadsWhole(file, blank)) {
       // It may hold the player's progress: no save writes over what could not be read.
       try {
         const fs::path aside = platform::MoveAside(file);

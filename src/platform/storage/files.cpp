@@ -94,7 +94,9 @@ fs::path MoveAside(const fs::path& file) {
       Descriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
       return aside;
     }
-    if (errno != EEXIST) throw fs::filesystem_error("cannot move aside", file, aside, {errno, std::generic_category()});
+    if (const int reason = errno; reason != EEXIST) {
+      throw fs::filesystem_error("cannot move aside", file, aside, {reason, std::generic_category()});
+    }
   }
 }
 
