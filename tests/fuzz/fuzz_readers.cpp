@@ -38,16 +38,22 @@ struct Sandbox {
 
 void ReadSave(const Sandbox& sandbox, std::string_view input) {
   namespace PlayerData = PelkoGame::PlayerData;
-  fs::remove_all(sandbox.folders.data);
-  sandbox.Replace("data/Save/player_data/player_data_0.data", input);
+  fs::remove_all(sandbox.folders.data);  // Each input that does not read whole would be kept beside the next.
+  const fs::path file = "data/Save/player_data/player_data_0.data";
+  sandbox.Replace(file, input);
   test::LogCapture log;
   const Engine engine(sandbox.folders);
   PlayerData::Load();
-  if (!log.errors.empty()) return;
+  const bool whole = log.errors.empty();
 
+  PlayerData::Save();  // Into the other file, and then into this one's place.
   PlayerData::Save();
-  Require(PelkoLib::DataManagement::SaveFile::Load(PlayerData::fileName, 2).Dump() == PlayerData::Dump(),
-          "what was accepted is saved and read back unchanged");
+  Require(whole || sandbox.root.Read(file.string() + ".unreadable-1") == input,
+          "an input that does not read whole is kept aside unchanged");
+  log.errors.clear();
+  Require(PelkoLib::DataManagement::SaveFile::Load(PlayerData::fileName, 2).Dump() == PlayerData::Dump() &&
+              log.errors.empty(),
+          "what was kept is saved and read back unchanged");
 }
 
 void ReadPreferences(const Sandbox& sandbox, std::string_view input) {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +124,41 @@ TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
   const std::vector<std::string> log = Run("wait 60");
   EXPECT_THAT(log, Contains(HasSubstr("File Corrupted")).Times(1));
   EXPECT_EQ(log.back(), "info: analytics: level_started 3");
+}
+
+TEST_F(SavedProgressTest, KilledBetweenMovingASaveThatDoesNotReadWholeAsideAndSavingItLosesNothing) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  {
+    const platform::Engine engine({.data = dataFolder});
+    CustomSceneManager::SetLastUnlockedLevel(3);
+    PlayerData::SetCurrency(1000);
+    PlayerData::Save();
+    PlayerData::Save();
+  }
+  const fs::path folder = dataFolder / "Save/player_data";
+  for (const char* name : {"player_data_0.data", "player_data_1.data"}) {
+    const std::string missing = R"("stringBoolListSerializedDic":{"keys":[],"values":[]},)";
+    std::string text = files.Read(folder / name);
+    const auto written = fs::last_write_time(folder / name);
+    files.Write(folder / name, text.erase(text.find(missing), missing.size()));
+    fs::last_write_time(folder / name, written);
+  }
+  // The save waits for a reader of its temporary file, which never comes.
+  ASSERT_EQ(mkfifo((folder.string() + ".tmp").c_str(), 0600), 0);
+  const pid_t process = Start("wait 60\n" + openMenu + switchSound + "wait 100000000\n");
+  for (int naps = 0; !fs::exists(folder / "player_data_0.data.unreadable-1") && naps < 60'000; ++naps) {
+    std::this_thread::sleep_for(1ms);
+  }
+  std::this_thread::sleep_for(100ms);
+  kill(process, SIGKILL);
+  EXPECT_THAT(AwaitEnd(process, SIGKILL),
+              Contains(HasSubstr("player_data_0.data.unreadable-1 before it is saved over")));
+  fs::remove(folder.string() + ".tmp");
+
+  EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 3");
+  EXPECT_EQ(SavedCurrency(), 1000);
+  ownLog.TakeErrors();
 }
 
 TEST_F(SavedProgressTest, KilledWhileItKeepsSavingItStartsAgainWithItsProgress) {

@@ -49,6 +49,85 @@ TEST_F(SceneLoadingTest, StartUpWritesOverNoPreferencesThatItCouldNotRead) {
   EXPECT_EQ(Preferences::GetInt("pelko_login"), 1);
 }
 
+struct SpoiltSave {
+  const char* name;
+  std::string from, to;
+  std::string dropped;  // Where.
+  bool soundOn;         // A dropped value reads as its default.
+};
+
+class SpoiltSaveTest : public SceneLoadingTest, public WithParamInterface<std::tuple<SpoiltSave, bool>> {};
+
+TEST_P(SpoiltSaveTest, StartUpGoesOnWithWhatCanBeReadAndSavesOverNothingUnread) {
+  const auto& [spoil, bothSpoilt] = GetParam();
+  WriteLevels(8);
+  PelkoLib::DataManagement::SaveFile saved = PelkoLib::DataManagement::SaveFile::Empty("player_data", 2);
+  saved.SetInt("currency", 1000);
+  saved.SetInt("last_unlocked_level", 5);
+  for (const char* flag : {"sound_on", "music_on", "vibration_on", "ads_removed"}) saved.SetBool(flag, false);
+  saved.Save();
+  saved.Save();
+  const auto file = [](int index) { return fmt::format("data/Save/player_data/player_data_{}.data", index); };
+  std::string texts[2];
+  for (const int index : {0, 1}) {
+    texts[index] = game.folder.Read(file(index));
+    if (index == 0 && !bothSpoilt) continue;
+    const auto written = std::filesystem::last_write_time(game.folder.Path() / file(index));
+    texts[index].replace(texts[index].find(spoil.from), spoil.from.size(), spoil.to);
+    game.folder.Write(file(index), texts[index]);
+    std::filesystem::last_write_time(game.folder.Path() / file(index), written);
+  }
+  const auto playsOnWithTheSave = [&](bool soundOn) {
+    EXPECT_EQ(EntryOnScreen(), 5);
+    EXPECT_EQ(PelkoGame::PlayerData::Currency(), 1000);
+    EXPECT_EQ(PelkoGame::PlayerData::SoundOn(), soundOn);
+    EXPECT_FALSE(PelkoGame::PlayerData::MusicOn() || PelkoGame::PlayerData::VibrationOn() ||
+                 PelkoGame::PlayerData::AdsRemoved());
+  };
+
+  game.Boot();
+  playsOnWithTheSave(bothSpoilt ? spoil.soundOn : false);
+  const Matcher<std::string> readInPart = AllOf(HasSubstr(file(1) + " is used, without: "), HasSubstr(spoil.dropped));
+  if (bothSpoilt) {
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted", readInPart));
+  } else {
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+  }
+  EXPECT_THAT(log.infos, Contains(AllOf(HasSubstr(file(1) + ": "), HasSubstr(spoil.dropped))));
+
+  PelkoGame::PlayerData::Save();
+  PelkoGame::PlayerData::Save();
+  const auto movedAside = [&](int index) { return HasSubstr(file(index) + ".unreadable-1 before it is saved over"); };
+  if (bothSpoilt) {
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(movedAside(0), movedAside(1)));
+  } else {
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(movedAside(1)));
+  }
+  for (const int index : {0, 1}) {
+    if (index == 1 || bothSpoilt) {
+      EXPECT_EQ(game.folder.Read(file(index) + ".unreadable-1"), texts[index]);
+    }
+  }
+
+  game.Restart();
+  game.Boot();
+  playsOnWithTheSave(bothSpoilt ? spoil.soundOn : false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SpoiltSaveTest,
+    Combine(Values(SpoiltSave{"AStringForABool", R"("values":[false,false,false,false])",
+                              R"("values":["yes",false,false,false])", "stringBoolSerializedDic['sound_on']", true},
+                   SpoiltSave{"ATableMissing", R"("stringBoolListSerializedDic":{"keys":[],"values":[]},)", "",
+                              "stringBoolListSerializedDic: it is missing", false},
+                   SpoiltSave{"AKeyWithoutAValue", R"(["currency","last_unlocked_level"])",
+                              R"(["currency","last_unlocked_level","stars"])",
+                              "stringIntSerializedDic['stars']: no value is stored for it", false}),
+            Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "InBoth" : "InTheNewer");
+    });
+
 TEST_F(SceneLoadingTest, StartUpOpensTheSavedLevelButNoneBelowOne) {
   for (const auto& [saved, opened] : {std::pair{3, 3}, {0, 1}, {-5, 1}}) {
     CustomSceneManager::SetLastUnlockedLevel(saved);

@@ -3,7 +3,11 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,15 +21,53 @@ using WrittenJson = nlohmann::ordered_json;
 /// The ordered kind copies recursively as it grows, so a deeply nested file could overflow the stack.
 using ReadJson = nlohmann::json;
 
-/// `Read` takes only the JSON type that `Write` gives, within the range of `T`, and throws for anything else.
+/// What a read passed over, each thing named by its place, as in "stringIntSerializedDic['level']: no value is stored
+/// for it". Only the first few are kept in words, so that no file can fill the memory or the log with them.
+class Misfits {
+ public:
+  void Add(std::string place, std::string_view fault) {
+    if (count++ < kept) words.push_back(std::move(place).append(": ").append(fault));
+  }
+
+  bool None() const { return count == 0; }
+
+  /// All of them, in one line.
+  std::string Describe() const {
+    std::string line;
+    for (const std::string& misfit : words) line.append(line.empty() ? "" : "; ").append(misfit);
+    if (count > words.size()) line += "; and " + std::to_string(count - words.size()) + " more";
+    return line;
+  }
+
+ private:
+  static constexpr std::size_t kept = 20;
+
+  std::vector<std::string> words;
+  std::size_t count = 0;
+};
+
+/// Names the place of a value when something there does not fit; only called then.
+template <class F>
+concept Place = std::invocable<const F&> && std::same_as<std::invoke_result_t<const F&>, std::string>;
+
+/// `Read` takes only the JSON type that `Write` gives, within the range of `T`. Of a container it keeps whatever fits
+/// and passes over the rest, noting each thing passed over in `misfits`; a value with nothing to keep gives none.
 template <class T>
 struct StoredForm {
   static WrittenJson Write(const T& value) { return value; }
 
-  static T Read(const ReadJson& json) {
-    if (!Fits(json))
-      throw std::invalid_argument(std::string("a stored ") + json.type_name() + " does not fit its place");
-    return json.get<T>();
+  static std::optional<T> Read(const ReadJson& json, const Place auto& place, Misfits& misfits) {
+    if (Fits(json)) return json.get<T>();
+    misfits.Add(place(), std::string("a stored ") + json.type_name() + " does not fit its place");
+    return std::nullopt;
+  }
+
+  static std::string Quoted(const T& key) {
+    if constexpr (std::same_as<T, std::string>) {
+      return "'" + key + "'";
+    } else {
+      return std::to_string(key);
+    }
   }
 
  private:
@@ -44,8 +86,11 @@ struct StoredForm {
   }
 };
 
-inline const ReadJson::array_t& ArrayIn(const ReadJson& json, const char* member) {
-  return json.at(member).get_ref<const ReadJson::array_t&>();
+/// None unless `json` is an object with that member, an array.
+inline const ReadJson::array_t* ArrayIn(const ReadJson& json, const char* member) {
+  if (!json.is_object()) return nullptr;
+  const auto found = json.find(member);
+  return found != json.end() && found->is_array() ? &found->get_ref<const ReadJson::array_t&>() : nullptr;
 }
 
 template <class T>
@@ -56,9 +101,18 @@ struct StoredForm<SerializedList<T>> {
     return WrittenJson::object_t{{"values", std::move(values)}};
   }
 
-  static SerializedList<T> Read(const ReadJson& json) {
+  /// An item that does not fit is left out.
+  static std::optional<SerializedList<T>> Read(const ReadJson& json, const Place auto& place, Misfits& misfits) {
+    const ReadJson::array_t* values = ArrayIn(json, "values");
+    if (!values) {
+      misfits.Add(place(), "a stored list needs a \"values\" array");
+      return std::nullopt;
+    }
     SerializedList<T> list;
-    for (const ReadJson& item : ArrayIn(json, "values")) list.push_back(StoredForm<T>::Read(item));
+    for (std::size_t i = 0; i < values->size(); ++i) {
+      const auto item = [&] { return place() + "[" + std::to_string(i) + "]"; };
+      if (auto value = StoredForm<T>::Read((*values)[i], item, misfits)) list.push_back(std::move(*value));
+    }
     return list;
   }
 };
@@ -74,14 +128,29 @@ struct StoredForm<SerializedDictionary<K, V>> {
     return WrittenJson::object_t{{"keys", std::move(keys)}, {"values", std::move(values)}};
   }
 
-  /// A repeated key, or one without a value, throws. Values without a key are ignored.
-  static SerializedDictionary<K, V> Read(const ReadJson& json) {
-    const ReadJson::array_t& keys = ArrayIn(json, "keys");
-    const ReadJson::array_t& values = ArrayIn(json, "values");
-    if (values.size() < keys.size()) throw std::invalid_argument("a stored dictionary has more keys than values");
+  /// A pair whose key or value does not fit is left out, and so are a repeated key and a key without a value. Values
+  /// without a key are ignored.
+  static std::optional<SerializedDictionary<K, V>> Read(const ReadJson& json, const Place auto& place,
+                                                        Misfits& misfits) {
+    const ReadJson::array_t* keys = ArrayIn(json, "keys");
+    const ReadJson::array_t* values = ArrayIn(json, "values");
+    if (!keys || !values) {
+      misfits.Add(place(), "a stored dictionary needs a \"keys\" and a \"values\" array");
+      return std::nullopt;
+    }
     SerializedDictionary<K, V> dictionary;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      dictionary.Add(StoredForm<K>::Read(keys[i]), StoredForm<V>::Read(values[i]));
+    for (std::size_t i = 0; i < keys->size(); ++i) {
+      const auto keyPlace = [&] { return place() + " key #" + std::to_string(i); };
+      const std::optional<K> key = StoredForm<K>::Read((*keys)[i], keyPlace, misfits);
+      if (!key) continue;
+      const auto entry = [&] { return place() + "[" + StoredForm<K>::Quoted(*key) + "]"; };
+      if (i >= values->size()) {
+        misfits.Add(entry(), "no value is stored for it");
+      } else if (dictionary.ContainsKey(*key)) {
+        misfits.Add(entry(), "the key is stored more than once");
+      } else if (auto value = StoredForm<V>::Read((*values)[i], entry, misfits)) {
+        dictionary.Add(*key, std::move(*value));
+      }
     }
     return dictionary;
   }

@@ -1,6 +1,7 @@
 #include "pelkolib/save/save_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "pelkolib/save/container_json.h"
 #include "platform/core/log.h"
@@ -27,6 +28,37 @@ std::vector<StoredFile> FilesNewestFirst(const fs::path& folder) {
   }
   std::ranges::stable_sort(files, std::greater(), &StoredFile::written);
   return files;
+}
+
+/// The length of the UTF-8 sequence of a printable character that `text` starts with, or 0.
+std::size_t PrintableCharacter(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (byte(0) < 0x80) return byte(0) >= 0x20 && byte(0) < 0x7f ? 1 : 0;
+  const std::size_t length = byte(0) >= 0xf0 ? 4 : byte(0) >= 0xe0 ? 3 : byte(0) >= 0xc0 ? 2 : 0;
+  if (length == 0 || text.size() < length) return 0;
+  char32_t character = byte(0) & (0x7f >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xc0) != 0x80) return 0;
+    character = character << 6 | (byte(i) & 0x3f);
+  }
+  constexpr char32_t shortest[] = {0, 0, 0xa0, 0x800, 0x10000};  // Below 0xa0 in two bytes: control characters.
+  const bool surrogate = character >= 0xd800 && character < 0xe000;
+  return character >= shortest[length] && character <= 0x10ffff && !surrogate ? length : 0;
+}
+
+/// A file's bytes may reach the log through a fault's words: what is no printable text is escaped as \xNN.
+std::string Printable(std::string_view text) {
+  std::string printable;
+  while (!text.empty()) {
+    if (const std::size_t length = PrintableCharacter(text)) {
+      printable += text.substr(0, length);
+      text.remove_prefix(length);
+    } else {
+      printable += fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+    }
+  }
+  return printable;
 }
 
 /// JSON has no form for the others: they would be written as null.
@@ -65,15 +97,40 @@ struct SaveFile::Codec {
     return json;
   }
 
-  /// Throws unless every member is there and sound.
-  static SaveFile Read(const std::string& text, const SaveFile& blank) {
+  struct Reading {
+    SaveFile document;
+    Misfits misfits;  // None when the file reads whole.
+    int tablesRead = 0;
+  };
+
+  /// Keeps whatever fits. Throws for text that is no JSON object.
+  static Reading Read(const std::string& text, const SaveFile& blank) {
     const ReadJson json = ReadJson::parse(text);
-    SaveFile document = blank;
-    ForEachStoredMember(document,
-                        [&]<class T>(const char* name, T& member) { member = StoredForm<T>::Read(json.at(name)); });
-    if (document.fileIdx < -1) throw std::out_of_range("fileIdx is below -1");
-    document.fileName = blank.fileName;  // A file must not steer where Save writes and Reset deletes.
-    return document;
+    if (!json.is_object()) throw std::invalid_argument(std::string("a stored ") + json.type_name() + " is no document");
+    Reading reading{blank, {}};
+    ForEachStoredMember(reading.document, [&]<class T>(const char* name, T& member) {
+      const auto found = json.find(name);
+      if (found == json.end()) return reading.misfits.Add(name, "it is missing");
+      if (auto value = StoredForm<T>::Read(
+              *found, [&] { return std::string(name); }, reading.misfits)) {
+        member = std::move(*value);
+        if constexpr (!std::is_scalar_v<T> && !std::same_as<T, std::string>) ++reading.tablesRead;
+      }
+    });
+    if (reading.document.fileIdx < -1) {
+      reading.misfits.Add("fileIdx", "it is below -1");
+      reading.document.fileIdx = -1;
+    }
+    reading.document.fileName = blank.fileName;  // A file must not steer where Save writes and Reset deletes.
+    return reading;
+  }
+
+  static bool ReadsWhole(const fs::path& file, const SaveFile& blank) {
+    try {
+      return Read(platform::ReadFile(file), blank).misfits.None();
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 };
 
@@ -86,35 +143,74 @@ fs::path SaveFile::SaveFolderPath() { return platform::Engine::Current().GetFold
 SaveFile SaveFile::Empty(std::string fileName, int backupNumber) { return {std::move(fileName), backupNumber}; }
 
 SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
-  SaveFile blank = Empty(fileName, backupNumber);
+  const SaveFile blank = Empty(fileName, backupNumber);
   std::vector<StoredFile> files;
   try {
     files = FilesNewestFirst(blank.DirectoryPath());
   } catch (const fs::filesystem_error& failure) {  // Save fails alike, so what is in there is not written over.
     platform::Log::Error("The saves cannot be listed: {}", failure.what());
   }
+  std::optional<std::pair<fs::path, Codec::Reading>> newestInPart;
   for (const StoredFile& file : files) {
+    std::string fault;
     try {
-      return Codec::Read(platform::ReadFile(file.path), blank);
+      Codec::Reading reading = Codec::Read(platform::ReadFile(file.path), blank);
+      if (reading.misfits.None()) return std::move(reading.document);
+      fault = reading.misfits.Describe();
+      if (!newestInPart && reading.tablesRead > 0) newestInPart.emplace(file.path, std::move(reading));
     } catch (const std::exception& failure) {
-      platform::Log::Error("File Corrupted");
-      platform::Log::Info("{}: {}", file.path.string(), failure.what());
+      fault = failure.what();
     }
+    platform::Log::Error("File Corrupted");
+    platform::Log::Info("{}", Printable(file.path.string() + ": " + fault));
   }
-  return blank;
+  if (!newestInPart) return blank;
+  auto& [path, reading] = *newestInPart;
+  platform::Log::Error(
+      "{}", Printable(fmt::format("No save reads whole, so what can be read of {} is used, without: {}", path.string(),
+                                  reading.misfits.Describe())));
+  return std::move(reading.document);
 }
 
 void SaveFile::Save() {
-  fileIdx = static_cast<int>((std::int64_t{fileIdx} + 1) % backupNumber);
-  const WrittenJson json = Codec::Write(*this);
+  WrittenJson json = Codec::Write(*this);
   if (!AllNumbersAreFinite(json)) throw std::invalid_argument(fileName + " holds a float that is not finite");
-  const std::string text = json.dump();
+  static_cast<void>(json.dump());  // Throws for text that is not UTF-8, before a file is touched.
 
   const fs::path folder = DirectoryPath();
   const std::vector<StoredFile> earlier = FilesNewestFirst(folder);
-  // The temporary file lies beside the folder, because Load tries everything inside it.
-  platform::ReplaceFile(folder / fmt::format("{0}_{1}.data", fileName, fileIdx), text, folder.string() + ".tmp",
-                        earlier.empty() ? fs::file_time_type::min() : earlier.front().written);
+  const SaveFile blank = Empty(fileName, backupNumber);
+  for (int step = 1; step <= backupNumber; ++step) {
+    const int index = static_cast<int>((std::int64_t{fileIdx} + step) % backupNumber);
+    const fs::path file = folder / fmt::format("{0}_{1}.data", fileName, index);
+    std::error_code unknown;
+    const bool nothingThere = fs::symlink_status(file, unknown).type() == fs::file_type::not_found;
+    if (!nothingThere && !Codec::ReadsWhole(file, blank)) {
+      // It may hold the player's progress: no save writes over what could not be read.
+      try {
+        const fs::path aside = platform::MoveAside(file);
+        platform::Log::Error(
+            "{}", Printable(fmt::format("{} does not read whole, so it is kept as {} before it is saved over",
+                                        file.string(), aside.string())));
+      } catch (const std::exception& failure) {
+        platform::Log::Error(
+            "{}", Printable(fmt::format("{} does not read whole and cannot be moved aside, so it is not saved "
+                                        "over{}: {}",
+                                        file.string(), step < backupNumber ? " and the save goes to the next file" : "",
+                                        failure.what())));
+        continue;
+      }
+    }
+    fileIdx = index;
+    json["fileIdx"] = fileIdx;
+    // The temporary file lies beside the folder, because Load tries everything inside it.
+    platform::ReplaceFile(file, json.dump(), folder.string() + ".tmp",
+                          earlier.empty() ? fs::file_time_type::min() : earlier.front().written);
+    return;
+  }
+  throw std::runtime_error("No file of " + fileName +
+                           " is saved, for none can be written without losing one that "
+                           "does not read whole");
 }
 
 std::string SaveFile::Dump() const {

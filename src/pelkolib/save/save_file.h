@@ -20,14 +20,18 @@ class SaveFile {
   /// Throws for a `backupNumber` below 1.
   static SaveFile Empty(std::string fileName, int backupNumber);
 
-  /// The newest file that can be read, or else an empty document. Each file passed over logs the error "File
-  /// Corrupted", followed by a line that names the file and the fault.
+  /// The newest file that reads whole. Failing that, what fits of the newest file that can be read in part (a JSON
+  /// object with one of the document's tables at least): a missing table is empty and a value that does not fit its
+  /// table is left out, which one error names. Failing that too, an empty document. Each file that does not read whole
+  /// logs the error "File Corrupted", followed by a line that names the file and what does not fit where.
   static SaveFile Load(const std::string& fileName, int backupNumber);
 
   std::filesystem::path DirectoryPath() const { return SaveFolderPath() / fileName; }
 
-  /// Replaces the next file whole or not at all, and makes it the newest whatever the clock says. Throws on failure,
-  /// and, before any file is touched, for a float that is not finite or text that is not UTF-8.
+  /// Replaces the next file whole or not at all, and makes it the newest whatever the clock says. A file there that
+  /// does not read whole is first moved aside to the first free "NAME.unreadable-N", which an error names; when it
+  /// cannot be moved, the save goes to the file after it instead. Throws when no file can be written, and, before any
+  /// file is touched, for a float that is not finite or text that is not UTF-8.
   void Save();
 
   /// Indented, for people to read.

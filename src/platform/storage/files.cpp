@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
@@ -83,6 +84,20 @@ void ReplaceFile(const fs::path& file, std::string_view text, const fs::path& te
     throw;
   }
   Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush();  // The new name is the folder's data.
+}
+
+fs::path MoveAside(const fs::path& file) {
+  for (int n = 1;; ++n) {
+    fs::path aside = file;
+    aside += ".unreadable-" + std::to_string(n);
+    if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      Descriptor(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+      return aside;
+    }
+    if (const int reason = errno; reason != EEXIST) {
+      throw fs::filesystem_error("cannot move aside", file, aside, {reason, std::generic_category()});
+    }
+  }
 }
 
 }  // namespace platform

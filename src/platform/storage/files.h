@@ -15,4 +15,8 @@ std::string ReadFile(const std::filesystem::path& file);
 void ReplaceFile(const std::filesystem::path& file, std::string_view text, const std::filesystem::path& temporary,
                  std::filesystem::file_time_type newerThan = std::filesystem::file_time_type::min());
 
+/// Renames `file`, bytes and all, to the first free name "FILE.unreadable-N" beside it and returns that name, so that
+/// what could not be read outlasts whatever takes its place. Writes over nothing. Throws on failure.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
 }  // namespace platform

@@ -78,15 +78,6 @@ class Salvage final : public nlohmann::json_sax<json> {
   std::string member;
 };
 
-/// The first name of the form "preferences.json.unreadable-N" that is free.
-fs::path AsideName(const fs::path& file) {
-  for (int n = 1;; ++n) {
-    fs::path aside = file;
-    aside += ".unreadable-" + std::to_string(n);
-    if (!fs::exists(fs::symlink_status(aside))) return aside;
-  }
-}
-
 struct Store final : Service {
   Store() {
     std::error_code unknown;
@@ -102,8 +93,7 @@ struct Store final : Service {
     }
     // The file is the player's; what could not be read of it must outlast every save.
     try {
-      const fs::path aside = AsideName(file);
-      fs::rename(file, aside);
+      const fs::path aside = MoveAside(file);
       Log::Error("{} is unreadable, so it is kept as {}, and the {} members read from it apply: {}", file.string(),
                  aside.string(), values.size(), fault);
     } catch (const std::exception& failure) {

@@ -1,11 +1,14 @@
 #include "pelkolib/save/save_file.h"
 
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <random>
 
+#include <fmt/core.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::Pair;
+using testing::StartsWith;
 
 class Saves : public test::EngineFixture {
  protected:
@@ -99,36 +107,242 @@ TEST_F(Saves, FilesTakeTurnsAndTheLastSaveLoadsWhateverTheClockSays) {
   EXPECT_EQ(std::distance(fs::directory_iterator(document.DirectoryPath()), {}), 2);
 }
 
-TEST_F(Saves, ANewerFileThatIsNoDocumentIsPassedOverAndThenOverwritten) {
+TEST_F(Saves, ANewerFileThatDoesNotReadWholeIsPassedOverAndMovedAsideBeforeItIsSavedOver) {
   SaveCount(document, 5);
-  const std::string spoilt[] = {
-      "",
-      "{}",
-      "[]",
-      data.Read(File(0)).substr(0, 300),
-      std::string(100'000, '['),
-      Edited("[5]", std::string(100'000, '[') + std::string(100'000, ']')),
-      Edited("[5]", R"(["5"])"),
-      Edited("[5]", "[5.5]"),
-      Edited("[5]", "[4294967301]"),
-      Edited("[5]", "[]"),
-      Edited("[5]", "5"),
-      Edited(R"(["count"],"values":[5])", R"(["count","count"],"values":[6,7])"),
-      Edited(R"(FloatSerializedDic":{"keys":[],"values":[])", R"(FloatSerializedDic":{"keys":["f"],"values":[1e39])"),
-      Edited(R"("fileIdx":0)", R"("fileIdx":-2)"),
+  const std::pair<std::string, std::string> spoilt[] = {
+      {"", "unexpected end of input"},
+      {"{}", "stringStringSerializedDic: it is missing; stringIntSerializedDic: it is missing"},
+      {"[]", "a stored array is no document"},
+      {data.Read(File(0)).substr(0, 300), "unexpected end of input"},
+      {std::string(100'000, '['), "unexpected end of input"},
+      {Edited("[5]", std::string(100'000, '[') + std::string(100'000, ']')),
+       "stringIntSerializedDic['count']: a stored array does not fit its place"},
+      {Edited("[5]", R"(["5"])"), "stringIntSerializedDic['count']: a stored string does not fit its place"},
+      {Edited("[5]", "[5.5]"), "stringIntSerializedDic['count']: a stored number does not fit its place"},
+      {Edited("[5]", "[4294967301]"), "stringIntSerializedDic['count']: a stored number does not fit its place"},
+      {Edited("[5]", "[]"), "stringIntSerializedDic['count']: no value is stored for it"},
+      {Edited("[5]", "5"), "stringIntSerializedDic: a stored dictionary needs a \"keys\" and a \"values\" array"},
+      {Edited(R"(["count"],"values":[5])", R"(["count","count"],"values":[6,7])"),
+       "stringIntSerializedDic['count']: the key is stored more than once"},
+      {Edited(R"(FloatSerializedDic":{"keys":[],"values":[])", R"(FloatSerializedDic":{"keys":["f"],"values":[1e39])"),
+       "stringFloatSerializedDic['f']: a stored number does not fit its place"},
+      {Edited(R"("fileIdx":0)", R"("fileIdx":-2)"), "fileIdx: it is below -1"},
+      {"\xff\x01garbage", R"(last read: '\xff')"},
+      {Edited(R"(["count"],)", R"(["count","é\n"],)"), R"(stringIntSerializedDic['é\x0a']: no value is stored)"},
   };
-  for (const std::string& text : spoilt) {
-    SCOPED_TRACE(&text - spoilt);
+  for (const auto& [text, fault] : spoilt) {
+    SCOPED_TRACE(text.substr(0, 40));
     WriteNewest(File(1), text);
     testing::internal::CaptureStdout();
     document = Load();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "the log goes to standard error";
     EXPECT_EQ(document.GetInt("count", 0), 5);
     EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
-    EXPECT_THAT(std::exchange(log.infos, {}), ElementsAre(testing::HasSubstr(File(1).string() + ": ")));
+    EXPECT_THAT(std::exchange(log.infos, {}),
+                ElementsAre(AllOf(StartsWith((data.Path() / File(1)).string() + ": "), HasSubstr(fault))));
   }
   SaveCount(document, 6);
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(EndsWith(File(1).string() + " does not read whole, so it is kept as " +
+                                   (data.Path() / File(1)).string() + ".unreadable-1 before it is saved over")));
+  EXPECT_EQ(data.Read(File(1).string() + ".unreadable-1"), std::prev(std::end(spoilt))->first);
   EXPECT_EQ(StoredCount(), 6);
+}
+
+struct InPart {
+  std::string from, to;  // In both files.
+  std::string dropped;
+  std::string reads;
+};
+
+class SavesInPart : public Saves {
+ protected:
+  SavesInPart() {
+    document.SetInt("level", 5);
+    document.SetInt("currency", 1000);
+    document.SetBool("sound_on", false);
+    document.SetBool("music_on", false);
+    document.GetIntList("stars") = {1, 2, 3};
+    document.DicStringInt("k").Set("x", 1);
+    document.Save();
+    document.Save();
+  }
+
+  static constexpr std::string_view whole = "level 5, 1000 coins, sound 0, music 0, stars 1 2 3, x 1";
+
+  /// What the document holds, as `whole` says it; a missing key counts as 0, the sound as 1.
+  static std::string Values(SaveFile read) {
+    std::string stars;
+    for (const int star : read.GetIntList("stars")) stars += " " + std::to_string(star);
+    return fmt::format("level {}, {} coins, sound {:d}, music {:d}, stars{}, x {}", read.GetInt("level", 0),
+                       read.GetInt("currency", 0), read.GetBool("sound_on", true), read.GetBool("music_on", false),
+                       stars, read.DicStringInt("k").GetOrAdd("x", 0));
+  }
+
+  /// Both files, keeping which is the newer.
+  void Spoil(std::string_view from, std::string_view to) const {
+    for (const int index : {0, 1}) {
+      std::string text = data.Read(File(index));
+      const auto written = fs::last_write_time(data.Path() / File(index));
+      data.Write(File(index), text.replace(text.find(from), from.size(), to));
+      fs::last_write_time(data.Path() / File(index), written);
+    }
+  }
+};
+
+TEST_F(SavesInPart, WhenNoFileReadsWholeWhatFitsOfTheNewestIsKept) {
+  const InPart cases[] = {
+      {R"("values":[false,false])", R"("values":["yes",false])",
+       "stringBoolSerializedDic['sound_on']: a stored string does not fit its place",
+       "level 5, 1000 coins, sound 1, music 0, stars 1 2 3, x 1"},
+      {R"("stringBoolListSerializedDic":{"keys":[],"values":[]},)", "", "stringBoolListSerializedDic: it is missing",
+       std::string(whole)},
+      {R"(["level","currency"])", R"(["level","currency","stars"])",
+       "stringIntSerializedDic['stars']: no value is stored for it", std::string(whole)},
+      {R"(["level","currency"])", R"(["level","level"])",
+       "stringIntSerializedDic['level']: the key is stored more than once",
+       "level 5, 0 coins, sound 0, music 0, stars 1 2 3, x 1"},
+      {R"(["level","currency"])", R"([7,"currency"])", "stringIntSerializedDic key #0: a stored number does not fit",
+       "level 0, 1000 coins, sound 0, music 0, stars 1 2 3, x 1"},
+      {"[1,2,3]", R"([1,"2",3])", "stringIntListSerializedDic['stars'][1]: a stored string does not fit",
+       "level 5, 1000 coins, sound 0, music 0, stars 1 3, x 1"},
+      {R"({"keys":["stars"],"values":[{"values":[1,2,3]}]})", "[]",
+       "stringIntListSerializedDic: a stored dictionary needs", "level 5, 1000 coins, sound 0, music 0, stars, x 1"},
+      {R"({"keys":["x"],"values":[1]})", R"({"keys":["x"],"values":[1e10]})",
+       "stringToStringIntSerializedDic['k']['x']: a stored number does not fit",
+       "level 5, 1000 coins, sound 0, music 0, stars 1 2 3, x 0"},
+  };
+  ASSERT_EQ(Values(Load()), whole);
+  const std::string sound[] = {data.Read(File(0)), data.Read(File(1))};
+  for (const InPart& row : cases) {
+    SCOPED_TRACE(row.dropped);
+    data.Write(File(0), sound[0]);
+    WriteNewest(File(1), sound[1]);
+    Spoil(row.from, row.to);
+
+    const SaveFile read = Load();
+    EXPECT_EQ(Values(read), row.reads);
+    EXPECT_THAT(read.Dump(), HasSubstr(R"("fileIdx": 1)")) << "the newer file's";
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("File Corrupted", "File Corrupted",
+                            AllOf(HasSubstr("what can be read of " + (data.Path() / File(1)).string()),
+                                  HasSubstr(row.dropped))));
+    EXPECT_THAT(std::exchange(log.infos, {}), testing::Each(HasSubstr(row.dropped)));
+  }
+
+  // A newer file of which nothing can be read does not stand in the way.
+  WriteNewest(File(1), R"({"fileIdx":1})");
+  EXPECT_EQ(Values(Load()), "level 5, 1000 coins, sound 0, music 0, stars 1 2 3, x 0");
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted", "File Corrupted", HasSubstr(File(0).string())));
+}
+
+TEST_F(SavesInPart, NoSaveWritesOverAFileThatDoesNotReadWhole) {
+  Spoil(R"(["level","currency"])", R"(["level","currency","stars"])");
+  data.Write(File(0), "garbage");
+  data.Write(File(0).string() + ".unreadable-1", "kept from before");
+  const std::string spoilt = data.Read(File(1));
+  document = Load();
+  log.TakeErrors();
+
+  const auto asideAs = [&](int index, int n) {
+    return EndsWith(fmt::format("{} does not read whole, so it is kept as {}.unreadable-{} before it is saved over",
+                                File(index).string(), (data.Path() / File(index)).string(), n));
+  };
+  document.Save();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(asideAs(0, 2)));
+  document.Save();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(asideAs(1, 1)));
+  document.Save();
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_EQ(data.Read(File(0).string() + ".unreadable-1"), "kept from before");
+  EXPECT_EQ(data.Read(File(0).string() + ".unreadable-2"), "garbage");
+  EXPECT_EQ(data.Read(File(1).string() + ".unreadable-1"), spoilt);
+  EXPECT_EQ(Load().GetInt("level", 0), 5);
+
+  // Whether or not a load has tried it: here the newer file reads whole, so the older one was never read.
+  const auto written = fs::last_write_time(data.Path() / File(1));
+  data.Write(File(1), "spoilt later");
+  fs::last_write_time(data.Path() / File(1), written);
+  document = Load();
+  document.Save();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(asideAs(1, 2)));
+  EXPECT_EQ(data.Read(File(1).string() + ".unreadable-2"), "spoilt later");
+
+  fs::remove(data.Path() / File(0));
+  data.Write(File(0) / "inside", "a folder's file");
+  document.Save();
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(asideAs(0, 3)));
+  EXPECT_EQ(data.Read(File(0).string() + ".unreadable-3/inside"), "a folder's file");
+  EXPECT_EQ(Load().Dump(), document.Dump());
+}
+
+TEST_F(Saves, AFileThatCannotBeMovedAsideIsNotSavedOver) {
+  // Its own name fits a file name of 255 bytes, its name aside does not.
+  const std::string name(245, 'd');
+  const fs::path first = fs::path("Save") / name / (name + "_0.data");
+  data.Write(first, "garbage");
+  SaveFile twoFiles = SaveFile::Load(name, 2);
+  log.TakeErrors();
+  twoFiles.SetInt("count", 1);
+  for (int save = 0; save < 2; ++save) {
+    twoFiles.Save();
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr(first.string() + " does not read whole and cannot be moved aside, so it is "
+                                                             "not saved over and the save goes to the next file: "),
+                                  HasSubstr("File name too long"))));
+  }
+  EXPECT_EQ(data.Read(first), "garbage");
+  EXPECT_EQ(SaveFile::Load(name, 2).GetInt("count", 0), 1);
+
+  SaveFile oneFile = SaveFile::Load(name, 1);
+  EXPECT_THROW(oneFile.Save(), std::runtime_error);
+  EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("cannot be moved aside, so it is not saved over: ")));
+  EXPECT_EQ(data.Read(first), "garbage");
+}
+
+TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
+  for (const int files : {1, 2}) {
+    SCOPED_TRACE(files);
+    const std::string name = "kill" + std::to_string(files);
+    document = SaveFile::Empty(name, files);
+    SaveCount(document, 5);
+    SaveCount(document, 5);
+    for (int index = 0; index < files; ++index) {
+      const fs::path file = document.DirectoryPath() / fmt::format("{}_{}.data", name, index);
+      std::string text = data.Read(file);
+      const auto written = fs::last_write_time(file);
+      data.Write(file, text.replace(text.find(R"(["count"])"), 9, R"(["count","stars"])"));
+      fs::last_write_time(file, written);
+    }
+    // The save's first step after the move aside waits for a reader of the temporary file that never comes.
+    const fs::path temporary = document.DirectoryPath().string() + ".tmp";
+    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    const pid_t saver = fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+      [&]() noexcept {
+        document = SaveFile::Load(name, files);
+        document.Save();
+        _exit(1);
+      }();
+    }
+    const fs::path aside = document.DirectoryPath() / fmt::format("{}_0.data.unreadable-1", name);
+    for (int naps = 0; !fs::exists(aside) && naps < 10'000; ++naps) usleep(1000);
+    kill(saver, SIGKILL);
+    int status = 0;
+    waitpid(saver, &status, 0);
+    fs::remove(temporary);
+    ASSERT_TRUE(fs::exists(aside));
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    document = SaveFile::Load(name, files);
+    EXPECT_EQ(document.GetInt("count", 0), 5);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr(files == 1 ? aside.string() : "_1.data")));
+    SaveCount(document, 6);
+    SaveCount(document, 7);
+    log.TakeErrors();
+    EXPECT_EQ(SaveFile::Load(name, files).GetInt("count", 0), 7);
+  }
 }
 
 TEST_F(Saves, EveryFileIsTriedWhateverItsNameButNoSubfolder) {

@@ -1,6 +1,7 @@
 #include "support/game/running_game.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 #include "game_shell/register_types.h"
@@ -26,6 +27,15 @@ void RunningGame::Boot() {
   if (!RunUntil([&] { return IsLoading(); }) || !RunUntil([&] { return !IsLoading(); })) {
     throw std::runtime_error("the game did not start");
   }
+}
+
+void RunningGame::Restart() {
+  const Engine::Folders folders = engine.GetFolders();
+  controller = {};
+  std::destroy_at(&engine);
+  std::construct_at(&engine, folders);
+  PelkoGame::RegisterTypes();
+  CustomSceneManager::Init();
 }
 
 void RunningGame::OpenLevel(int levelNo) {

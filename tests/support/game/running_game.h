@@ -22,6 +22,8 @@ class RunningGame {
 
   /// From the first scene, as the program does, until the loading popup has gone.
   void Boot();
+  /// Ends the run and starts a new engine on the same folders, as the program's next start would.
+  void Restart();
   /// Through the loading popup, until it has gone.
   void OpenLevel(int levelNo);
   /// Opens a scene written on the spot, which may use any of the game's templates, and runs one frame.
