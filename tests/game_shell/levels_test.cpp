@@ -306,6 +306,8 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
   };
   Open();
   test::Play(game, test::SolutionOf(GetParam()));
+  // The cable plugged in last still swings into place for a moment, as part of that move.
+  game.RunFrames(15);
   const int powersWhilePlaying = std::exchange(powersSeen, 0);
   solved = true;
   game.RunFrames(90);
