@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -99,6 +100,14 @@ class LevelTest : public test::GameFixture, public testing::WithParamInterface<i
  protected:
   /// Levels whose idea is to look around the board, which is larger than the screen.
   static bool LooksAround() { return GetParam() == 14 || GetParam() == 22; }
+
+  /// A phone held upright and on its side.
+  static constexpr std::array<std::pair<int, int>, 2> bothWays{{{540, 960}, {960, 540}}};
+
+  static void UseScreen(int width, int height) {
+    platform::Device::Get().screenWidth = width;
+    platform::Device::Get().screenHeight = height;
+  }
 
   void Open() {
     game.OpenLevel(GetParam());
@@ -247,8 +256,7 @@ TEST_P(LevelTest, NoMoveOfItsSolutionNeedsMoreThanNinetyPercentOfACablesReach) {
 
 // The chest's camera glides to where the item lands; a long glide takes the player's whole setup off the screen.
 TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
-  platform::Device::Get().screenWidth = 540;
-  platform::Device::Get().screenHeight = 960;
+  UseScreen(540, 960);
   Open();
   const Vector2 screen = platform::Device::Get().ScreenSize();
   const float viewWidth = Player::PointAt({screen.x, screen.y / 2}).x - Player::PointAt({0, screen.y / 2}).x;
@@ -324,10 +332,9 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
 // piece, with its plugs, is whole in view; on a level about looking around it may instead lie wholly beyond the edge,
 // where the player goes to find it.
 TEST_P(LevelTest, NoPieceStartsCutByTheEdgeOrUnderTheInterface) {
-  for (const auto& [width, height] : {std::pair(540, 960), {960, 540}}) {
+  for (const auto& [width, height] : bothWays) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
-    platform::Device::Get().screenWidth = width;
-    platform::Device::Get().screenHeight = height;
+    UseScreen(width, height);
     Open();
     game.RunFrames(90);
     std::map<std::string, Rect> pieces;
@@ -362,10 +369,9 @@ TEST_P(LevelTest, NoPieceStartsCutByTheEdgeOrUnderTheInterface) {
 // A plug that the view cannot reach cannot be used, and one that shows only its edge can hardly be taken. How far the
 // view goes follows where the pieces stand, but a plug hangs below its piece, by as much as 7 units on a long cable.
 TEST_P(LevelTest, EveryPlugCanBePannedIntoViewWhereverThePiecesStand) {
-  for (const auto& [width, height] : {std::pair(540, 960), {960, 540}}) {
+  for (const auto& [width, height] : bothWays) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
-    platform::Device::Get().screenWidth = width;
-    platform::Device::Get().screenHeight = height;
+    UseScreen(width, height);
     Open();
     ExpectEveryPlugCanBePannedIntoView("with the pieces where they start");
 
@@ -393,8 +399,7 @@ TEST_P(LevelTest, EveryPlugCanBePannedIntoViewWhereverThePiecesStand) {
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
   for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {768, 1024}, {1280, 720}}) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
-    platform::Device::Get().screenWidth = width;
-    platform::Device::Get().screenHeight = height;
+    UseScreen(width, height);
     Open();
     game.RunFrames(90);
 
