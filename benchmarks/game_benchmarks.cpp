@@ -86,6 +86,26 @@ void FrameOfBusiestLevel(benchmark::State& state) {
   RequireCleanRun(state, game, log);
 }
 
+/// The same while the player holds the longest cable beyond its reach, its rope kept taut at every step.
+void FrameOfBusiestLevelHoldingACable(benchmark::State& state) {
+  test::LogCapture log;
+  RunningGame game;
+  test::RunBusiestLevel(game);
+  Ref<Cable::CableSerialized> longest;
+  for (const Ref<Cable::CableSerialized> rope : Scene::FindAll<Cable::CableSerialized>()) {
+    if (!longest || rope->nSegments > longest->nSegments) longest = rope;
+  }
+  auto& cable = longest->GetObject().Get<TheGame::GameObjectEntity>()->entity.GetComponent<Cable::CableComp>();
+  cable.Unplug();
+  cable.hasTargetPos = true;
+  cable.targetPos = cable.startPosTransform->Position() + Vector3(cable.Reach() + 1, 0, 0);
+  game.RunFrames(60);
+
+  for (auto _ : state) game.RunFrames();
+
+  RequireCleanRun(state, game, log);
+}
+
 /// A frame runs between two pictures, so that the cables are uploaded anew as they are in play. Reading the pixels
 /// back waits for the rasteriser's threads.
 void DrawBusiestLevel(benchmark::State& state) {
@@ -134,6 +154,7 @@ void LoadLevel(benchmark::State& state, bool cold) {
 
 BENCHMARK(FrameOfCables)->Name("Frame/Cables")->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameOfBusiestLevel)->Name("Frame/BusiestLevel")->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfBusiestLevelHoldingACable)->Name("Frame/BusiestLevelHoldingACable")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawBusiestLevel)->Name("Draw/BusiestLevel")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadLevel, warm, false)->Name("LoadLevel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadLevel, cold, true)->Name("LoadLevel/Cold")->Unit(benchmark::kMillisecond);

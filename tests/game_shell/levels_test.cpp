@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -9,6 +11,8 @@
 #include "game/cable/cable_comp.h"
 #include "game/constants/physics_layers.h"
 #include "game/device/device_comps.h"
+#include "game/input/movable_comp.h"
+#include "game/level/prefab_references.h"
 #include "game/power/power_state.h"
 #include "game_shell/scenes/custom_scene_manager.h"
 #include "game_shell/text_parsing.h"
@@ -21,6 +25,7 @@
 #include "platform/ui/image.h"
 #include "support/game/game_fixture.h"
 #include "support/game/solutions.h"
+#include "support/matchers.h"
 #include "support/test_display.h"
 #include "tween/tween_system.h"
 
@@ -96,6 +101,14 @@ class LevelTest : public test::GameFixture, public testing::WithParamInterface<i
   /// Levels whose idea is to look around the board, which is larger than the screen.
   static bool LooksAround() { return GetParam() == 14 || GetParam() == 22; }
 
+  /// A phone held upright and on its side.
+  static constexpr std::array<std::pair<int, int>, 2> bothWays{{{540, 960}, {960, 540}}};
+
+  static void UseScreen(int width, int height) {
+    platform::Device::Get().screenWidth = width;
+    platform::Device::Get().screenHeight = height;
+  }
+
   void Open() {
     game.OpenLevel(GetParam());
     game.RunFrames(30);
@@ -124,7 +137,82 @@ class LevelTest : public test::GameFixture, public testing::WithParamInterface<i
     }
   }
 
+  /// Strokes the board toward `point` until `done`, or until the view goes no further.
+  void PanToward(const Vector2& point, const std::function<bool()>& done) {
+    for (int strokes = 0; strokes < 20 && !done(); ++strokes) {
+      const Vector2 before = ViewCentre();
+      const Vector2 way = point - before;
+      if (Length(way) < 0.01f) return;
+      player.Pan(way * std::min(1.0f, 3.0f / Length(way)));
+      if (Distance(ViewCentre(), before) < 0.01f) return;
+    }
+  }
+
+  /// The farthest place toward `direction` at which `piece` is whole in view: the board's corner, if the direction
+  /// is diagonal.
+  Vector2 FarthestToward(const Vector2& direction, Entity piece) {
+    PanToward(ViewCentre() + 1000.0f * direction, [] { return false; });
+    const Vector2 screen = platform::Device::Get().ScreenSize();
+    const Vector2 corner = Player::PointAt({direction.x > 0 ? screen.x : 0, direction.y > 0 ? screen.y : 0});
+    return corner - direction * RoomOf(piece);
+  }
+
+  /// From screen to screen, each time to the free spot nearest `to` at which the piece and the finger stay on the
+  /// screen, as the outline tells, and where the piece has not stood before: past pieces in the way, it goes round.
+  void Carry(Entity piece, const Vector2& to) {
+    const Color free = game.Shared<PrefabReferences>().validPlacementOutlineColor;
+    std::vector<Vector2> stood;
+    for (int hops = 0; hops < 20 && Distance(Player::PositionOf(piece), to) > 0.01f; ++hops) {
+      const Vector2 from = stood.emplace_back(Player::PositionOf(piece));
+      PanToward(from, [&] { return Distance(ViewCentre(), from) < 0.05f; });
+      // The finger is half a unit below what it carries.
+      const Vector2 room = glm::max(RoomOf(piece), Vector2(0, 0.5f + pieceRoom));
+      const Vector2 low = Player::PointAt({}) + room;
+      const Vector2 high = Player::PointAt(platform::Device::Get().ScreenSize()) - room;
+      std::vector<Vector2> spots;
+      for (float x = 0; x <= 1; x += 0.125f) {
+        for (float y = 0; y <= 1; y += 0.125f) spots.push_back(glm::mix(low, high, Vector2(x, y)));
+      }
+      std::erase_if(spots, [&](const Vector2& spot) {
+        return std::ranges::any_of(stood, [&](const Vector2& before) { return Distance(spot, before) < 0.5f; });
+      });
+      spots.push_back(glm::clamp(to, low, high));
+      std::ranges::sort(spots, {}, [&](const Vector2& spot) { return Distance(spot, to); });
+      player.GrabItem(piece);
+      const bool moved = std::ranges::any_of(spots, [&](const Vector2& spot) {
+        player.CarryTo(spot);
+        game.RunFrames();
+        return piece.GetComponent<MovableComp>().outline->color == free;
+      });
+      if (!moved) player.CarryTo(from);
+      player.Release();
+      if (!moved) return;
+    }
+  }
+
+  /// Pans to each plug in turn, which must then be whole in view with room for a finger around it.
+  void ExpectEveryPlugCanBePannedIntoView(const std::string& when) {
+    for (const Entity entity : EntitiesWith<Cable::CableComp>()) {
+      const auto& cable = entity.GetComponent<Cable::CableComp>();
+      const Vector2 plug = cable.particlePositions.back();
+      const Vector2 finger(0.5f);
+      const Rect area = Between(plug - Vector2(0.3f, 0.7f) - finger, plug + Vector2(0.3f, 0) + finger);
+      PanToward(area.Center(), [&] { return Player::SeesWhole(area); });
+      EXPECT_TRUE(Player::SeesWhole(area)) << "the plug of " << PieceOf(GetTransform(cable.ownerEntity)) << " " << when;
+    }
+  }
+
   double began = 0;
+
+ private:
+  static constexpr float pieceRoom = 0.2f;
+
+  static Vector2 ViewCentre() { return Player::PointAt(platform::Device::Get().ScreenSize() / 2.0f); }
+  /// How far from its position the piece reaches, and a little more.
+  static Vector2 RoomOf(Entity piece) {
+    const Bounds box = piece.GetComponent<MovableComp>().boxCollider->WorldBounds();
+    return Vector2(box.Extents()) + glm::abs(Vector2(box.center) - Player::PositionOf(piece)) + pieceRoom;
+  }
 };
 
 TEST_P(LevelTest, ItsSolutionWinsInGoodTimeAndLazinessDoesNot) {
@@ -168,8 +256,7 @@ TEST_P(LevelTest, NoMoveOfItsSolutionNeedsMoreThanNinetyPercentOfACablesReach) {
 
 // The chest's camera glides to where the item lands; a long glide takes the player's whole setup off the screen.
 TEST_P(LevelTest, TheChestsCameraGlidesByAThirdOfTheViewAtMost) {
-  platform::Device::Get().screenWidth = 540;
-  platform::Device::Get().screenHeight = 960;
+  UseScreen(540, 960);
   Open();
   const Vector2 screen = platform::Device::Get().ScreenSize();
   const float viewWidth = Player::PointAt({screen.x, screen.y / 2}).x - Player::PointAt({0, screen.y / 2}).x;
@@ -227,6 +314,8 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
   };
   Open();
   test::Play(game, test::SolutionOf(GetParam()));
+  // The cable plugged in last still swings into place for a moment, as part of that move.
+  game.RunFrames(15);
   const int powersWhilePlaying = std::exchange(powersSeen, 0);
   solved = true;
   game.RunFrames(90);
@@ -243,10 +332,9 @@ TEST_P(LevelTest, ItsSolvedBoardShowsEveryPowerInTheClear) {
 // piece, with its plugs, is whole in view; on a level about looking around it may instead lie wholly beyond the edge,
 // where the player goes to find it.
 TEST_P(LevelTest, NoPieceStartsCutByTheEdgeOrUnderTheInterface) {
-  for (const auto& [width, height] : {std::pair(540, 960), {960, 540}}) {
+  for (const auto& [width, height] : bothWays) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
-    platform::Device::Get().screenWidth = width;
-    platform::Device::Get().screenHeight = height;
+    UseScreen(width, height);
     Open();
     game.RunFrames(90);
     std::map<std::string, Rect> pieces;
@@ -278,11 +366,40 @@ TEST_P(LevelTest, NoPieceStartsCutByTheEdgeOrUnderTheInterface) {
   }
 }
 
+// A plug that the view cannot reach cannot be used, and one that shows only its edge can hardly be taken. How far the
+// view goes follows where the pieces stand, but a plug hangs below its piece, by as much as 7 units on a long cable.
+TEST_P(LevelTest, EveryPlugCanBePannedIntoViewWhereverThePiecesStand) {
+  for (const auto& [width, height] : bothWays) {
+    SCOPED_TRACE(testing::Message() << width << 'x' << height);
+    UseScreen(width, height);
+    Open();
+    ExpectEveryPlugCanBePannedIntoView("with the pieces where they start");
+
+    const std::size_t pieces = EntitiesWith<MovableComp>().size();
+    for (std::size_t i = 0; i < pieces; ++i) {
+      Open();
+      const Entity piece = EntitiesWith<MovableComp>().at(i);
+      const std::string name = PieceOf(GetTransform(piece));
+      // The board ends where the view stops at the start: a piece carried there takes the pan further.
+      std::vector<Vector2> corners;
+      for (const Vector2& direction : {Vector2(-1, 1), Vector2(1, 1), Vector2(1, -1), Vector2(-1, -1)}) {
+        corners.push_back(FarthestToward(direction, piece));
+      }
+      for (const Vector2& corner : corners) {
+        Carry(piece, corner);
+        ASSERT_TRUE(piece.IsAlive()) << name;
+        ASSERT_THAT(Player::PositionOf(piece), test::Near(corner, 0.01f)) << name << " stops on its way";
+        game.RunFrames(60);
+        ExpectEveryPlugCanBePannedIntoView(fmt::format("with {} carried to {}, {}", name, corner.x, corner.y));
+      }
+    }
+  }
+}
+
 TEST_P(LevelTest, EverythingHasRoomAndCanBeSeenOnEveryScreen) {
   for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {768, 1024}, {1280, 720}}) {
     SCOPED_TRACE(testing::Message() << width << 'x' << height);
-    platform::Device::Get().screenWidth = width;
-    platform::Device::Get().screenHeight = height;
+    UseScreen(width, height);
     Open();
     game.RunFrames(90);
 

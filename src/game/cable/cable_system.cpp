@@ -1,6 +1,7 @@
 #include "game/cable/cable_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/cable/cable_drawing.h"
 #include "game/power/output_panel.h"
@@ -18,10 +19,58 @@ namespace {
 
 constexpr int relaxationPasses = 5;
 
-void PullPlugTowardTarget(CableComp& cable) {
+/// Where the finger pulls a held plug: the target, or short of it at the rope's reach.
+Vector3 PullPoint(const CableComp& cable) {
   const Vector3 start = cable.startPosTransform->Position();
   const Vector3 toTarget = cable.targetPos - start;
-  cable.particlePositions.back() = start + Normalized(toTarget) * std::min(Length(toTarget), cable.Reach());
+  return start + Normalized(toTarget) * std::min(Length(toTarget), cable.Reach());
+}
+
+struct Ball {
+  bool Holds(const Vector3& point) const { return Distance(point, centre) <= radius; }
+  Vector3 Nearest(const Vector3& point) const {
+    const Vector3 out = point - centre;
+    const float length = Length(out);
+    return length <= radius ? point : centre + out * (radius / length);
+  }
+
+  Vector3 centre;
+  float radius;
+};
+
+/// The point nearest to `point` that both balls hold. Balls that only touch, or stand apart, give the point where they
+/// would touch on the line between their centres.
+Vector3 NearestInBoth(const Vector3& point, const Ball& a, const Ball& b) {
+  const Vector3 axis = b.centre - a.centre;
+  const float apart = Length(axis);
+  if (apart >= a.radius + b.radius) return a.centre + axis * (a.radius / (a.radius + b.radius));
+  if (apart <= std::abs(a.radius - b.radius)) return (a.radius < b.radius ? a : b).Nearest(point);  // One holds both.
+  if (const Vector3 onA = a.Nearest(point); b.Holds(onA)) return onA;
+  if (const Vector3 onB = b.Nearest(point); a.Holds(onB)) return onB;
+  // Neither ball's nearest point lies in the other, so the nearest common one is on the circle where their spheres
+  // meet.
+  const Vector3 direction = axis / apart;
+  const float along = (apart * apart + a.radius * a.radius - b.radius * b.radius) / (2 * apart);
+  const Vector3 hub = a.centre + direction * along;
+  const Vector3 off = point - hub;
+  return hub + Normalized(off - direction * Dot(off, direction)) *
+                   std::sqrt(std::max(a.radius * a.radius - along * along, 0.0f));
+}
+
+/// A held rope is never longer than its reach: the part of it up to a particle reaches at most that particle's share
+/// of the reach from the owner, and the rest at most the remainder from the plug. Held at its reach the rope so runs
+/// straight, as a taut one does; the relaxation alone carries the pull along a long rope too slowly to lift its middle.
+/// The ends are taken where they are pinned, since the relaxation has just moved them.
+void Tauten(CableComp& cable) {
+  std::vector<Vector3>& positions = cable.particlePositions;
+  const Vector3 start = cable.startPosTransform->Position();
+  const Vector3 plug = PullPoint(cable);
+  const float reach = cable.Reach();
+  const float last = static_cast<float>(positions.size() - 1);
+  for (std::size_t i = 1; i + 1 < positions.size(); ++i) {
+    const float share = static_cast<float>(i) / last;
+    positions[i] = NearestInBoth(positions[i], {start, share * reach}, {plug, (1 - share) * reach});
+  }
 }
 
 /// Every segment reads the positions from before the pass, and a particle moves by the mean of its corrections. That
@@ -117,13 +166,9 @@ void CableSystem::Step(float deltaTime) {
       position = position + velocity + fall;
     }
     HardConstraints(cable);
-    if (cable.hasTargetPos) {
-      PullPlugTowardTarget(cable);
-      HardConstraints(cable);
-    }
-
     for (int pass = 0; pass < relaxationPasses; ++pass) {
       Relax(cable);
+      if (cable.hasTargetPos) Tauten(cable);
       ClampDepth(cable.particlePositions);
       if (IsOverstretched(cable)) cable.Unplug();
       HardConstraints(cable);
@@ -134,6 +179,8 @@ void CableSystem::Step(float deltaTime) {
 void CableSystem::HardConstraints(CableComp& cableComp) {
   std::vector<Vector3>& positions = cableComp.particlePositions;
   positions.front() = cableComp.startPosTransform->Position();
+  // The relaxation would pull a held plug back toward the rope, short of the finger and of its reach.
+  if (cableComp.hasTargetPos) positions.back() = PullPoint(cableComp);
   if (!cableComp.outletEntity.IsAlive()) return;
 
   const Vector3 socket = cableComp.outletEntity.GetComponent<Outlet::OutletComp>().plugPos->Position();

@@ -28,7 +28,8 @@ class CableSystem final : public System {
   /// One step of every rope.
   void Step(float deltaTime);
 
-  /// Pins the first particle to the owner and, while the cable is plugged, the last two to the outlet.
+  /// Pins the first particle to the owner; while the plug is held, the last where the finger pulls it; and while the
+  /// cable is plugged, the last two to the outlet.
   static void HardConstraints(CableComp& cableComp);
 
  private:

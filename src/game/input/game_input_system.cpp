@@ -27,7 +27,7 @@ constexpr float plugLengthInSegments = 1.25f;
 constexpr float touchRadius = 0.25f;
 /// What is carried floats above the finger, which would hide it.
 const Vector2 carryOffset{0, 0.5f};
-/// The share of a screenful by which the pan area exceeds the items.
+/// The share of a screenful by which the pan area exceeds the items and plugs.
 constexpr float panMargin = 0.75f;
 constexpr float mergeSlideSpeed = 10;
 constexpr float mergePopSeconds = 0.15f;
@@ -107,6 +107,8 @@ void GameInputSystem::Pan(const InputData& input, Vector2 finger) {
 Bounds GameInputSystem::PanArea() {
   Bounds area;
   movableFilter.ForEach([&](const MovableComp& item) { area.Encapsulate(item.boxCollider->WorldBounds()); });
+  // A plug may hang far below its item. The view can then still be centred on it, with a finger's room all round.
+  cableFilter.ForEach([&](const CableComp& cable) { area.Encapsulate(cable.particlePositions.back()); });
 
   const auto boardAt = [](const Vector2& viewportPoint) {
     return PelkoLib::Math::VectorMath::RayToPointAtZ(Camera::Main()->ViewportPointToRay(viewportPoint), 0);

@@ -106,10 +106,38 @@ TEST_F(CableTest, ADraggedPlugStopsAtTheRopesReach) {
   game.RunFrames(60);
 
   const CableComp& cable = CableOf("lamp");
-  const Vector2 start = cable.startPosTransform->Position();
+  const Vector3 start = cable.startPosTransform->Position();
   EXPECT_THAT(cable.targetPos, Near(Vector3(3, -5, 0), 0.01f));
-  // The relaxation takes back a little of each step's pull.
-  EXPECT_THAT(Vector2(cable.particlePositions.back()), Near(start + Normalized(Vector2(3, -5) - start) * 3.75f, 0.2f));
+  // The relaxation does not take back any of the pull, so the plug is where the player sees it stop.
+  EXPECT_THAT(cable.particlePositions.back(), Near(start + Normalized(cable.targetPos - start) * 3.75f, 1e-4f));
+}
+
+// Held beyond its reach, a rope of any length runs straight from its owner to its plug, as a taut one does, and the
+// player sees that it will go no further. The relaxation alone carries the pull along a long rope too slowly to keep
+// its middle up.
+TEST_F(CableTest, ARopeHeldAtItsReachRunsStraightAtEveryLength) {
+  for (const int particles : {8, 12, 16, 20, 24, 25}) {
+    for (const float degrees : {0.0f, 30.0f, 90.0f, 150.0f, 180.0f, 225.0f, 270.0f}) {
+      SCOPED_TRACE(testing::Message() << particles << " particles, toward " << degrees << " degrees");
+      Open({Lamp("lamp", {0, 0}).WithCable(particles)});
+      CableComp& cable = CableOf("lamp");
+      const Vector3 start = cable.startPosTransform->Position();
+      cable.targetPos = Vector3(Vector2(start + Euler(0, 0, degrees) * Axis::right * (cable.Reach() + 1)), 0);
+      cable.hasTargetPos = true;
+      game.RunFrames(30);  // It swings out.
+      float farthest = 0;
+      for (int frame = 0; frame < 60; ++frame, game.RunFrames()) {
+        const std::vector<Vector3>& positions = cable.particlePositions;
+        const Vector3 line = Normalized(positions.back() - positions.front());
+        for (const Vector3& position : positions) {
+          const Vector3 off = position - positions.front();
+          farthest = std::max(farthest, Length(off - line * Dot(off, line)));
+        }
+      }
+      EXPECT_LE(farthest, 0.06f * cable.Reach());
+      EXPECT_THAT(cable.particlePositions.back(), Near(start + Normalized(cable.targetPos - start) * cable.Reach()));
+    }
+  }
 }
 
 TEST_F(CableTest, APlugStandsInItsSocketUntilTheRopeIsOverstretched) {
