@@ -49,9 +49,14 @@ struct Rings {
   /// The first point of each ring, and one past the last.
   std::vector<int> starts{0};
 
+  /// A point given again right after itself, or last as the first, is taken once.
   void Add(Polygon polygon) {
     if (polygon.empty()) ThrowIndexOutOfRange(0, 0);
-    points.insert(points.end(), polygon.begin(), polygon.end());
+    const int start = Count();
+    for (const Vector2& point : polygon) {
+      if (Count() == start || points.back() != point) points.push_back(point);
+    }
+    if (Count() - start > 1 && points.back() == points[start]) points.pop_back();
     ring.resize(points.size(), RingCount());
     starts.push_back(Count());
   }
@@ -398,6 +403,11 @@ struct End {
   int slit;
   /// The slit's direction from here, as an angle counter-clockwise from the way on along the ring.
   double angle = 0;
+  /// The figure's angle here, counter-clockwise from the way on to the way back: a half turn inside an edge.
+  double opening = std::numbers::pi;
+  /// The ways on and back along the ring, as unit vectors.
+  Spot on{};
+  Spot back{};
   /// The end's place in its ring's walk.
   int token = 0;
 };
@@ -425,7 +435,7 @@ Vector2 OnFigureSide(const Spot& a, const Spot& b, const Spot& foot) {
 }
 
 /// The ends of the bridges. A foot that falls inside an edge is moved twice the slit's width from the edge's ends, so
-/// that the slit's copies of it stay on that edge.
+/// that the slit's copies of it stay beside that edge.
 std::vector<End> EndsOf(const Rings& rings, std::span<const Bridge> bridges, float edgeOffsetEpsilon) {
   std::vector<End> ends;
   for (int slit = 0; slit < PelkoLib::Count(bridges); ++slit) {
@@ -476,16 +486,21 @@ struct Token {
 std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edgeOffsetEpsilon) {
   // Along each ring the ends come in the order of their places, and the slits that leave one place in the order in
   // which the walk meets them: from the way back round to the way on.
+  const auto unit = [](const Spot& from, const Spot& to) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    return Spot{(to.x - from.x) / length, (to.y - from.y) / length};
+  };
+  const auto turn = [](const Spot& from, const Spot& to) {
+    const double angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+  };
   for (std::size_t i = 0; i < ends.size(); ++i) {
     End& end = ends[i];
     const int from = end.vertex >= 0 ? end.vertex : end.edge;
-    const Spot next = rings.At(rings.Next(from));
-    const double ax = next.x - end.at.x;
-    const double ay = next.y - end.at.y;
-    const double bx = ends[i ^ 1].at.x - end.at.x;
-    const double by = ends[i ^ 1].at.y - end.at.y;
-    end.angle = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
-    if (end.angle < 0) end.angle += 2 * std::numbers::pi;
+    end.on = unit(end.at, rings.At(rings.Next(from)));
+    end.back = unit(end.at, rings.At(end.vertex >= 0 ? rings.Previous(from) : from));
+    end.angle = turn(end.on, unit(end.at, ends[i ^ 1].at));
+    if (end.vertex >= 0) end.opening = turn(end.on, end.back);
   }
   std::vector<int> order(ends.size());
   std::iota(order.begin(), order.end(), 0);
@@ -515,12 +530,7 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     for (; next != order.end() && ends[*next].vertex < 0 && ends[*next].edge == v; ++next) add(*next);
   }
 
-  const auto direction = [&](int end) {
-    const Spot& here = ends[end].at;
-    const Spot& there = ends[end ^ 1].at;
-    const double length = std::hypot(there.x - here.x, there.y - here.y);
-    return Spot{(there.x - here.x) / length, (there.y - here.y) / length};
-  };
+  const auto direction = [&](int end) { return unit(ends[end].at, ends[end ^ 1].at); };
   // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides: on the way out to the left, on the way back to
   // the right.
   const auto copy = [&](int end, double sign) {
@@ -529,34 +539,49 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     return Vector2(static_cast<float>(ends[end].at.x + u.y * offset),
                    static_cast<float>(ends[end].at.y - u.x * offset));
   };
+  // Where a slit and a way less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` toward the
+  // other: on their bisector, at most twice the width off when they are at least a sixth of a turn apart.
+  const auto corner = [&](int end, const Spot& way) {
+    const Spot u = direction(end);
+    const double sx = u.x + way.x;
+    const double sy = u.y + way.y;
+    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u.x - way.x, u.y - way.y) / std::hypot(sx, sy);
+    return Vector2(static_cast<float>(ends[end].at.x + sx * scale), static_cast<float>(ends[end].at.y + sy * scale));
+  };
   // Between two slits that leave one place less than half a turn apart, the way back over the first and the way out
-  // over the second would cross short of their copies: they turn where they meet instead. The slits are at least a
-  // sixth of a turn apart, so that lies at most twice the width off.
-  const auto meet = [&](int first, int second, Vector2& corner) {
-    const End& a = ends[first];
-    const End& b = ends[second];
-    if (edgeOffsetEpsilon == 0 || a.at.x != b.at.x || a.at.y != b.at.y || !(a.angle - b.angle < std::numbers::pi)) {
-      return false;
+  // over the second would cross short of their copies: they turn where they meet instead. Slits of a tree of shortest
+  // ways are at least a sixth of a turn apart.
+  const auto meets = [&](int first, int second) {
+    return edgeOffsetEpsilon > 0 && ends[first].angle - ends[second].angle < std::numbers::pi;
+  };
+  // Beside a way along the ring less than half a turn off, a copy stands off that way too: at a sharp corner the ring
+  // turns back within a float step of the line across the slit, where a copy on that line could fall on its far side.
+  // Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
+  const auto beside = [&](int end, double sign) {
+    const End& here = ends[end];
+    const double sector = sign > 0 ? here.angle : here.opening - here.angle;
+    if (edgeOffsetEpsilon == 0 || !(sector > std::numbers::pi / 3 && sector < std::numbers::pi)) {
+      return copy(end, sign);
     }
-    const Spot u1 = direction(first);
-    const Spot u2 = direction(second);
-    const double sx = u1.x + u2.x;
-    const double sy = u1.y + u2.y;
-    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u1.x - u2.x, u1.y - u2.y) / std::hypot(sx, sy);
-    corner = {static_cast<float>(a.at.x + sx * scale), static_cast<float>(a.at.y + sy * scale)};
-    return true;
+    return corner(end, sign > 0 ? here.on : here.back);
+  };
+  const auto together = [&](int first, int second) {
+    return first >= 0 && first != second && ends[first].at.x == ends[second].at.x &&
+           ends[first].at.y == ends[second].at.y;
   };
   const auto after = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
+    const int end = walk[token].end;
     const int next = walk[(token + 1) % PelkoLib::Count(walk)].end;
-    Vector2 corner;
-    return next >= 0 && meet(walk[token].end, next, corner) ? corner : copy(walk[token].end, 1);
+    if (!together(next, end)) return beside(end, 1);
+    return meets(end, next) ? corner(end, direction(next)) : copy(end, 1);
   };
   const auto before = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
+    const int end = walk[token].end;
     const int previous = walk[(token + PelkoLib::Count(walk) - 1) % PelkoLib::Count(walk)].end;
-    Vector2 corner;
-    return previous >= 0 && meet(previous, walk[token].end, corner) ? corner : copy(walk[token].end, -1);
+    if (!together(previous, end)) return beside(end, -1);
+    return meets(previous, end) ? corner(end, direction(previous)) : copy(end, -1);
   };
   std::vector<Vector2> outline;
   const auto emit = [&](const Vector2& point) {
@@ -614,7 +639,7 @@ std::vector<Vector2> CombineAll(Polygon path, std::span<std::vector<Vector2>> ho
   }
   const VertexTree tree(rings);
   CheckWidth(rings, tree, edgeOffsetEpsilon);
-  if (holes.empty()) return {path.begin(), path.end()};
+  if (holes.empty()) return rings.points;
 
   const std::vector<Bridge> bridges = ShortestBridges(rings, tree);
   // A new point on an edge lies up to a float step off it, and could pass a vertex of another ring that near.
