@@ -119,10 +119,12 @@ class VertexTree {
 
   /// Visits every vertex that lies within the square root of `farSq` of the edge from a to b, leaving out the boxes
   /// that lie wholly within the square root of `nearSq` and those whose sole group in `groups` is `skipped`. `visit`
-  /// may lower `farSq` as it goes, and then gets the nearer of two boxes first.
+  /// may lower `farSq` as it goes, and then gets the nearer of two boxes first. Returns how near, squared, the boxes
+  /// left out for lying too far come at the least.
   template <class Visit>
-  void ForEachNear(const Spot& a, const Spot& b, double nearSq, double& farSq, std::span<const int> groups, int skipped,
-                   Visit visit) const {
+  double ForEachNear(const Spot& a, const Spot& b, double nearSq, double& farSq, std::span<const int> groups,
+                     int skipped, Visit visit) const {
+    double missedSq = infinity;
     const Spot low{std::min(a.x, b.x), std::min(a.y, b.y)};
     const Spot high{std::max(a.x, b.x), std::max(a.y, b.y)};
     // Below each box on the way down waits at most its sibling.
@@ -137,9 +139,15 @@ class VertexTree {
       // passes many boxes that its own box overlaps.
       const double dx = std::max({node.low.x - high.x, 0.0, low.x - node.high.x});
       const double dy = std::max({node.low.y - high.y, 0.0, low.y - node.high.y});
-      if (dx * dx + dy * dy > farSq) continue;
+      if (const double gapSq = dx * dx + dy * dy; gapSq > farSq) {
+        missedSq = std::min(missedSq, gapSq);
+        continue;
+      }
       const bool longer = high.x - low.x > node.high.x - node.low.x || high.y - low.y > node.high.y - node.low.y;
-      if (longer && Distance(node, a, b, farSq) > farSq) continue;
+      if (const double distanceSq = longer ? Distance(node, a, b, farSq) : 0; distanceSq > farSq) {
+        missedSq = std::min(missedSq, distanceSq);
+        continue;
+      }
       // Only a box within the edge's own box widened by the nearer bound can lie wholly within that bound.
       if (nearSq > 0 && Within(node, low, high, nearSq) && Farthest(node, a, b) <= nearSq) continue;
       if (node.first < 0) {
@@ -152,6 +160,7 @@ class VertexTree {
       stack[size++] = firstNearer ? second : first;
       stack[size++] = firstNearer ? first : second;
     }
+    return missedSq;
   }
 
  private:
@@ -338,12 +347,16 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
   const double width = double{right.x} - left.x;
   const double height = double{top.y} - bottom.y;
   const double diagonalSq = width * width + height * height;
-  // About the rings' spacing, were they spread evenly.
+  // About the vertices' spacing, were they spread evenly.
   double reach = std::max(width, height) / std::sqrt(static_cast<double>(rings.Count()));
   if (!(reach > 0)) reach = 1;
   Components components(rings.RingCount());
   std::vector<std::pair<int, Bridge>> nearest;
-  for (double scanned = 0;; scanned = reach, reach *= 2) {
+  // For each edge, how far it has searched, and how near the vertices that it has not seen may come: it searches
+  // again only once the reach gets there. All squared.
+  std::vector<double> searchedSq(rings.Count(), 0);
+  std::vector<double> unseenSq(rings.Count(), 0);
+  for (;; reach *= 2) {
     const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
     const std::vector<int> groups = tree.SoleGroups(groupOf);
     for (int edge = 0; edge < rings.Count(); ++edge) {
@@ -352,9 +365,10 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
       const int ring = rings.ring[edge];
       const int group = groupOf(edge);
       // The rings near an edge are few.
-      nearest.clear();
       double reachSq = reach * reach;
-      tree.ForEachNear(a, b, scanned * scanned, reachSq, groups, group, [&](int v) {
+      if (reachSq < unseenSq[edge]) continue;
+      nearest.clear();
+      unseenSq[edge] = tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, [&](int v) {
         if (groupOf(v) == group) return;
         const int other = rings.ring[v];
         const Foot foot = FootOn(rings.At(v), a, b);
@@ -365,6 +379,7 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
           seen->second = {foot.distanceSq, v, edge, foot.t};
         }
       });
+      searchedSq[edge] = reachSq;
       for (const auto& [other, bridge] : nearest) {
         const std::uint64_t key = static_cast<std::uint64_t>(std::min(ring, other)) << 32 | std::max(ring, other);
         const auto [it, added] = shortest.try_emplace(key, bridge);

@@ -536,6 +536,56 @@ TEST(PolygonMath, CombineAllJoinsACombOfLongSlantingEdgesAtAnySize) {
   EXPECT_THROW(CombineAll(comb.outline, holes, quarter * 1.001f), std::invalid_argument);
 }
 
+double Perimeter(const Polygon& polygon) {
+  double sum = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vector2& a = polygon[i];
+    const Vector2& b = polygon[(i + 1) % polygon.size()];
+    sum += std::hypot(double{b.x} - a.x, double{b.y} - a.y);
+  }
+  return sum;
+}
+
+/// The length of the shortest tree of ways between the rings, each from a vertex to an edge of another ring, by trying
+/// every pair.
+double ShortestTreeLength(const Figure& figure) {
+  std::vector<const Polygon*> rings{&figure.outline};
+  for (const Polygon& hole : figure.holes) rings.push_back(&hole);
+  const auto apart = [](const Polygon& from, const Polygon& to) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const Vector2& p : from) {
+      for (std::size_t i = 0; i < to.size(); ++i)
+        least = std::min(least, DistanceToSegment(to[i], to[(i + 1) % to.size()], p.x, p.y));
+    }
+    return least;
+  };
+  std::vector<double> toTree(rings.size(), std::numeric_limits<double>::infinity());
+  std::vector<bool> inTree(rings.size());
+  double length = 0;
+  for (std::size_t added = 0, next = 0; added < rings.size(); ++added) {
+    inTree[next] = true;
+    length += added == 0 ? 0 : toTree[next];
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+      if (!inTree[i]) toTree[i] = std::min({toTree[i], apart(*rings[i], *rings[next]), apart(*rings[next], *rings[i])});
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+      if (!inTree[i] && toTree[i] < nearest) {
+        nearest = toTree[i];
+        next = i;
+      }
+    }
+  }
+  return length;
+}
+
+/// At width 0 the outline runs along each slit twice, besides the rings' edges.
+double SlitsLength(const Figure& figure, const Polygon& outline) {
+  double rings = Perimeter(figure.outline);
+  for (const Polygon& hole : figure.holes) rings += Perimeter(hole);
+  return (Perimeter(outline) - rings) / 2;
+}
+
 /// Log-uniform.
 double Between(double low, double high) {
   return low * std::pow(high / low, static_cast<double>(Random::Range(0.0f, 1.0f)));
@@ -687,6 +737,22 @@ Shape Needles(double nearest) {
   return shape;
 }
 
+/// A circle of many corners with a few small holes far apart, so that the shortest ways are many vertex spacings long.
+Shape HolesFarApart(double) {
+  Shape shape;
+  for (int i = 0; i < 400; ++i) shape.outline.push_back(Turned(100, 0, 0.9 * i));
+  for (int i = Random::Range(3, 7); i > 0; --i) {
+    const auto [cx, cy] = Turned(Random::Range(0.0f, 75.0f), 0, Random::Range(0.0f, 360.0f));
+    std::vector<std::array<double, 2>> hole;
+    for (int k = 0; k < 6; ++k) {
+      const auto [x, y] = Turned(Random::Range(2.0f, 6.0f), 0, 60.0 * k + Random::Range(0.0f, 30.0f));
+      hole.push_back({cx + x, cy + y});
+    }
+    shape.holes.push_back(hole);
+  }
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -729,6 +795,7 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
                {"slivers", Slivers, true},
                // Only some slits end at a sharp corner across from a nearly parallel edge.
                {"needles", Needles, true, 150},
+               {"holes far apart", HolesFarApart, true},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
@@ -756,6 +823,12 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
             break;
           }
           ASSERT_TRUE(TilesWithItsHoles(figure, epsilon)) << what() << ", epsilon " << epsilon;
+        }
+        if (gaps.betweenRings >= twoSteps) {
+          // The slits take the shortest ways, a new point on an edge standing up to a float step off it.
+          std::vector<Polygon> holes = figure.holes;
+          const double slits = SlitsLength(figure, CombineAll(figure.outline, holes, 0));
+          ASSERT_NEAR(slits, ShortestTreeLength(figure), 4 * twoSteps * static_cast<double>(holes.size())) << what();
         }
         if (quarter < twoSteps) continue;
         std::vector<Polygon> holes = figure.holes;
