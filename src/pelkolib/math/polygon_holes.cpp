@@ -125,6 +125,7 @@ class VertexTree {
   double ForEachNear(const Spot& a, const Spot& b, double nearSq, double& farSq, std::span<const int> groups,
                      int skipped, Visit visit) const {
     double missedSq = infinity;
+    const double near = std::sqrt(nearSq);
     const Spot low{std::min(a.x, b.x), std::min(a.y, b.y)};
     const Spot high{std::max(a.x, b.x), std::max(a.y, b.y)};
     // Below each box on the way down waits at most its sibling.
@@ -149,7 +150,7 @@ class VertexTree {
         continue;
       }
       // Only a box within the edge's own box widened by the nearer bound can lie wholly within that bound.
-      if (nearSq > 0 && Within(node, low, high, nearSq) && Farthest(node, a, b) <= nearSq) continue;
+      if (nearSq > 0 && Within(node, low, high, near) && Farthest(node, a, b) <= nearSq) continue;
       if (node.first < 0) {
         for (int i = node.begin; i < node.end; ++i) visit(order[i]);
         continue;
@@ -222,8 +223,7 @@ class VertexTree {
     return farthestSq;
   }
 
-  static bool Within(const Node& node, const Spot& low, const Spot& high, double nearSq) {
-    const double margin = std::sqrt(nearSq);
+  static bool Within(const Node& node, const Spot& low, const Spot& high, double margin) {
     return node.low.x >= low.x - margin && node.high.x <= high.x + margin && node.low.y >= low.y - margin &&
            node.high.y <= high.y + margin;
   }
