@@ -364,9 +364,9 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
       const Spot b = rings.At(rings.Next(edge));
       const int ring = rings.ring[edge];
       const int group = groupOf(edge);
-      // The rings near an edge are few.
       double reachSq = reach * reach;
       if (reachSq < unseenSq[edge]) continue;
+      // The rings near an edge are few.
       nearest.clear();
       unseenSq[edge] = tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, [&](int v) {
         if (groupOf(v) == group) return;
