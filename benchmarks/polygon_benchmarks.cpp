@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +75,48 @@ void TriangulateCombined(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(PelkoLib::Utils::Triangulator::Triangulate(outline));
 }
 
+/// Teeth of two long edges each, slanting across the figure side by side, on a strip with a square hole: the box of
+/// each edge overlaps nearly all the others. About 2 x `nTeeth` corners.
+Holes SlantingComb(int nTeeth) {
+  const double side = 100;
+  const double d = side / (20.0 * nTeeth);
+  const auto at = [](double x, double y) { return Vector2(static_cast<float>(x), static_cast<float>(y)); };
+  Holes figure;
+  for (int k = 0; k < nTeeth; ++k)
+    figure.outline.insert(figure.outline.end(), {at(2 * k * d, 0), at(side + (2 * k + 1) * d, side)});
+  figure.outline.insert(figure.outline.end(), {at(2 * nTeeth * d, 0), at(2 * nTeeth * d, -10), at(0, -10)});
+  std::ranges::reverse(figure.outline);
+  figure.holes.push_back(PelkoLib::Math::Shapes::Rect(Vector2(static_cast<float>(nTeeth * d), -5), Vector2(2.5f)));
+  return figure;
+}
+
+/// A line of the process's status in MiB: "VmHWM:" its peak resident size since the peak was last reset, "VmRSS:" its
+/// resident size.
+double StatusMiB(const std::string& key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(key)) return std::stod(line.substr(key.size())) / 1024;
+  }
+  return 0;
+}
+
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+/// The argument is the number of corners. Peak_MiB is the process's peak while the case ran; Held_MiB what it held
+/// just before.
+void CombineAllComb(benchmark::State& state) {
+  const Holes figure = SlantingComb(static_cast<int>(state.range(0) / 2));
+  const double held = StatusMiB("VmRSS:");
+  ResetPeak();
+  for (auto _ : state) {
+    std::vector<std::vector<Vector2>> holes = figure.holes;
+    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, 0));
+  }
+  state.counters["Peak_MiB"] = StatusMiB("VmHWM:");
+  state.counters["Held_MiB"] = held;
+}
+
+BENCHMARK(CombineAllComb)->Name("CombineAll/Comb")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CombineAll)->Name("CombineAll/Octagons")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TriangulateCombined)
     ->Name("Triangulate/Octagons")

@@ -49,9 +49,14 @@ struct Rings {
   /// The first point of each ring, and one past the last.
   std::vector<int> starts{0};
 
+  /// A point given again right after itself, or last as the first, is taken once.
   void Add(Polygon polygon) {
     if (polygon.empty()) ThrowIndexOutOfRange(0, 0);
-    points.insert(points.end(), polygon.begin(), polygon.end());
+    const int start = Count();
+    for (const Vector2& point : polygon) {
+      if (Count() == start || points.back() != point) points.push_back(point);
+    }
+    if (Count() - start > 1 && points.back() == points[start]) points.pop_back();
     ring.resize(points.size(), RingCount());
     starts.push_back(Count());
   }
@@ -79,126 +84,201 @@ Foot FootOn(const Spot& p, const Spot& a, const Spot& b) {
   return {fx * fx + fy * fy, t};
 }
 
-/// The edges in the square cells of a grid over the figure, each in every cell that its box overlaps.
-class EdgeGrid {
+/// The vertices in a tree of boxes, each box split across its wider side at the middle of its vertices, so that it
+/// takes one entry a vertex, and the vertices near an edge are found however long the edge is and however many other
+/// edges pass by.
+class VertexTree {
  public:
-  struct Cells {
-    int column0;
-    int row0;
-    int column1;
-    int row1;
-  };
-
-  explicit EdgeGrid(const Rings& rings) {
-    const auto [left, right] = std::ranges::minmax(rings.points, {}, &Vector2::x);
-    const auto [bottom, top] = std::ranges::minmax(rings.points, {}, &Vector2::y);
-    low = {left.x, bottom.y};
-    const double width = double{right.x} - left.x;
-    const double height = double{top.y} - bottom.y;
-    const int side = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(rings.Count()))));
-    cell = std::max(width, height) / side;
-    if (!(cell > 0)) cell = 1;
-    columns = std::min(side, static_cast<int>(width / cell) + 1);
-    rows = std::min(side, static_cast<int>(height / cell) + 1);
-
-    std::vector<Cells> boxes;
-    for (int i = 0; i < rings.Count(); ++i) {
-      const Spot a = rings.At(i);
-      const Spot b = rings.At(rings.Next(i));
-      boxes.push_back(Around({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}));
-    }
-    firsts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
-    const auto forEachCell = [&](const Cells& box, auto visit) {
-      for (int row = box.row0; row <= box.row1; ++row) {
-        for (int column = box.column0; column <= box.column1; ++column) visit(Index(column, row));
-      }
-    };
-    for (const Cells& box : boxes) forEachCell(box, [&](std::size_t c) { ++firsts[c + 1]; });
-    std::partial_sum(firsts.begin(), firsts.end(), firsts.begin());
-    edges.resize(firsts.back());
-    std::vector<int> filled(firsts.begin(), firsts.end() - 1);
-    for (int i = 0; i < PelkoLib::Count(boxes); ++i)
-      forEachCell(boxes[i], [&](std::size_t c) { edges[filled[c]++] = i; });
+  explicit VertexTree(const Rings& rings) : rings(rings), order(rings.points.size()) {
+    std::iota(order.begin(), order.end(), 0);
+    nodes.reserve(2 * order.size() / leafSize + 1);
+    Build(0, rings.Count());
   }
 
-  static constexpr int empty = -1;
-  static constexpr int mixed = -2;
+  static constexpr int mixed = -1;
 
-  double CellSize() const { return cell; }
-
-  /// The cells that the box from `a` to `b` overlaps.
-  Cells Around(const Spot& a, const Spot& b) const { return {Column(a.x), Row(a.y), Column(b.x), Row(b.y)}; }
-
-  /// For each cell, the group that all its edges belong to, `empty` or `mixed`.
+  /// For each box, the group that all its vertices belong to, or `mixed`.
   template <class GroupOf>
   std::vector<int> SoleGroups(GroupOf groupOf) const {
-    std::vector<int> groups(firsts.size() - 1, empty);
-    for (std::size_t c = 0; c < groups.size(); ++c) {
-      for (int i = firsts[c]; i < firsts[c + 1]; ++i) {
-        const int group = groupOf(edges[i]);
-        groups[c] = groups[c] == empty || groups[c] == group ? group : mixed;
+    std::vector<int> groups(nodes.size());
+    // A box comes before the boxes in it.
+    for (int node = PelkoLib::Count(nodes) - 1; node >= 0; --node) {
+      const Node& box = nodes[node];
+      if (box.first < 0) {
+        groups[node] = groupOf(order[box.begin]);
+        for (int i = box.begin + 1; i < box.end; ++i) {
+          if (groupOf(order[i]) != groups[node]) groups[node] = mixed;
+        }
+      } else {
+        const int inner = groups[box.first];
+        groups[node] = inner == groups[box.first + box.firstSize] ? inner : mixed;
       }
     }
     return groups;
   }
 
-  /// Visits the edges of the cells that lie `layer` cells off `box`, but for cells whose sole group in `groups` is
-  /// `skipped`, and tells whether any cells lie further off. After the layers up to L, every edge that comes within L
-  /// cell sizes of the box has been visited.
+  /// Visits every vertex that lies within the square root of `farSq` of the edge from a to b, leaving out the boxes
+  /// that lie wholly within the square root of `nearSq` and those whose sole group in `groups` is `skipped`. `visit`
+  /// may lower `farSq` as it goes, and then gets the nearer of two boxes first. Returns how near, squared, the boxes
+  /// left out for lying too far come at the least.
   template <class Visit>
-  bool VisitLayer(const Cells& box, int layer, std::span<const int> groups, int skipped, Visit visit) const {
-    const int column0 = box.column0 - layer;
-    const int column1 = box.column1 + layer;
-    const int row0 = box.row0 - layer;
-    const int row1 = box.row1 + layer;
-    for (int row = std::max(row0, 0); row <= std::min(row1, rows - 1); ++row) {
-      const bool edgeRow = row == row0 || row == row1;
-      for (int column = std::max(column0, 0); column <= std::min(column1, columns - 1); ++column) {
-        if (!edgeRow && column != column0 && column != column1) {
-          column = std::max(column, column1 - 1);
-          continue;
-        }
-        const std::size_t c = Index(column, row);
-        if (!groups.empty() && (groups[c] == skipped || groups[c] == empty)) continue;
-        for (int i = firsts[c]; i < firsts[c + 1]; ++i) visit(edges[i]);
+  double ForEachNear(const Spot& a, const Spot& b, double nearSq, double& farSq, std::span<const int> groups,
+                     int skipped, Visit visit) const {
+    double missedSq = infinity;
+    const double near = std::sqrt(nearSq);
+    const Spot low{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const Spot high{std::max(a.x, b.x), std::max(a.y, b.y)};
+    // Below each box on the way down waits at most its sibling.
+    std::array<int, maxDepth + 2> stack;
+    int size = 0;
+    stack[size++] = 0;
+    while (size > 0) {
+      const int index = stack[--size];
+      const Node& node = nodes[index];
+      if (!groups.empty() && groups[index] == skipped) continue;
+      // The gap between the boxes is quick, and enough but for an edge long beside the box: a long slanting edge
+      // passes many boxes that its own box overlaps.
+      const double dx = std::max({node.low.x - high.x, 0.0, low.x - node.high.x});
+      const double dy = std::max({node.low.y - high.y, 0.0, low.y - node.high.y});
+      if (const double gapSq = dx * dx + dy * dy; gapSq > farSq) {
+        missedSq = std::min(missedSq, gapSq);
+        continue;
       }
+      const bool longer = high.x - low.x > node.high.x - node.low.x || high.y - low.y > node.high.y - node.low.y;
+      if (const double distanceSq = longer ? Distance(node, a, b, farSq) : 0; distanceSq > farSq) {
+        missedSq = std::min(missedSq, distanceSq);
+        continue;
+      }
+      // Only a box within the edge's own box widened by the nearer bound can lie wholly within that bound.
+      if (nearSq > 0 && Within(node, low, high, near) && Farthest(node, a, b) <= nearSq) continue;
+      if (node.first < 0) {
+        for (int i = node.begin; i < node.end; ++i) visit(order[i]);
+        continue;
+      }
+      const int first = node.first;
+      const int second = first + node.firstSize;
+      const bool firstNearer = Gap(nodes[first], a, b) <= Gap(nodes[second], a, b);
+      stack[size++] = firstNearer ? second : first;
+      stack[size++] = firstNearer ? first : second;
     }
-    return column0 > 0 || row0 > 0 || column1 < columns - 1 || row1 < rows - 1;
+    return missedSq;
   }
 
  private:
-  int Column(double x) const { return Slot(x - low.x, columns); }
-  int Row(double y) const { return Slot(y - low.y, rows); }
-  int Slot(double offset, int count) const { return std::clamp(static_cast<int>(offset / cell), 0, count - 1); }
-  std::size_t Index(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
+  static constexpr int leafSize = 8;
+  /// Each level halves the vertices, and they are fewer than 2^31.
+  static constexpr int maxDepth = 31;
 
-  Spot low{};
-  double cell = 1;
-  int columns = 1;
-  int rows = 1;
-  std::vector<int> firsts;
-  std::vector<int> edges;
+  struct Node {
+    Spot low;
+    Spot high;
+    int begin;
+    int end;
+    /// The first box inside, -1 for a leaf. The boxes inside it follow it, then the second box.
+    int first = -1;
+    /// The number of boxes in the first, itself included.
+    int firstSize = 0;
+  };
+
+  int Build(int begin, int end) {
+    const int index = PelkoLib::Count(nodes);
+    Node node{{infinity, infinity}, {-infinity, -infinity}, begin, end};
+    for (int i = begin; i < end; ++i) {
+      const Spot p = rings.At(order[i]);
+      node.low = {std::min(node.low.x, p.x), std::min(node.low.y, p.y)};
+      node.high = {std::max(node.high.x, p.x), std::max(node.high.y, p.y)};
+    }
+    nodes.push_back(node);
+    if (end - begin <= leafSize) return 1;
+    const bool alongX = node.high.x - node.low.x >= node.high.y - node.low.y;
+    const int middle = begin + (end - begin) / 2;
+    std::nth_element(order.begin() + begin, order.begin() + middle, order.begin() + end, [&](int p, int q) {
+      return alongX ? rings.points[p].x < rings.points[q].x : rings.points[p].y < rings.points[q].y;
+    });
+    nodes[index].first = index + 1;
+    nodes[index].firstSize = Build(begin, middle);
+    return 1 + nodes[index].firstSize + Build(middle, end);
+  }
+
+  /// The least distance from the edge to the box, squared, where that is above `farSq`; otherwise something no greater
+  /// than `farSq`.
+  static double Distance(const Node& node, const Spot& a, const Spot& b, double farSq) {
+    const auto outside = [&](const Spot& p) {
+      const double dx = std::max({node.low.x - p.x, 0.0, p.x - node.high.x});
+      const double dy = std::max({node.low.y - p.y, 0.0, p.y - node.high.y});
+      return dx * dx + dy * dy;
+    };
+    double nearestSq = std::min(outside(a), outside(b));
+    if (nearestSq == 0 || Crosses(node, a, b)) return 0;
+    // Apart, an edge and a box come nearest at an end of the edge or at a corner of the box.
+    if (nearestSq <= farSq) return nearestSq;
+    for (const Spot& corner : Corners(node)) nearestSq = std::min(nearestSq, FootOn(corner, a, b).distanceSq);
+    return nearestSq;
+  }
+
+  /// The greatest distance from the edge to a point of the box, squared: at a corner, since the distance is convex.
+  static double Farthest(const Node& node, const Spot& a, const Spot& b) {
+    double farthestSq = 0;
+    for (const Spot& corner : Corners(node)) farthestSq = std::max(farthestSq, FootOn(corner, a, b).distanceSq);
+    return farthestSq;
+  }
+
+  static bool Within(const Node& node, const Spot& low, const Spot& high, double margin) {
+    return node.low.x >= low.x - margin && node.high.x <= high.x + margin && node.low.y >= low.y - margin &&
+           node.high.y <= high.y + margin;
+  }
+
+  /// Between the middles of the edge and of the box, squared: a quick guess at which box lies nearer.
+  static double Gap(const Node& node, const Spot& a, const Spot& b) {
+    const double dx = node.low.x + node.high.x - a.x - b.x;
+    const double dy = node.low.y + node.high.y - a.y - b.y;
+    return dx * dx + dy * dy;
+  }
+
+  static std::array<Spot, 4> Corners(const Node& node) {
+    return {node.low, Spot{node.high.x, node.low.y}, node.high, Spot{node.low.x, node.high.y}};
+  }
+
+  /// Whether the edge passes through the box: what is left of it after cutting off each side's outer half-plane.
+  static bool Crosses(const Node& node, const Spot& a, const Spot& b) {
+    double from = 0;
+    double to = 1;
+    const auto keep = [&](double rate, double room) {
+      if (rate == 0) return room >= 0;
+      const double t = room / rate;
+      if (rate < 0) {
+        from = std::max(from, t);
+      } else {
+        to = std::min(to, t);
+      }
+      return from <= to;
+    };
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    return keep(-dx, a.x - node.low.x) && keep(dx, node.high.x - a.x) && keep(-dy, a.y - node.low.y) &&
+           keep(dy, node.high.y - a.y);
+  }
+
+  const Rings& rings;
+  std::vector<int> order;
+  std::vector<Node> nodes;
 };
 
 /// The least distance from a vertex to an edge that does not end at it, or between the two ends of an edge.
-double SmallestGap(const Rings& rings, const EdgeGrid& grid) {
+double SmallestGap(const Rings& rings, const VertexTree& tree) {
   double smallestSq = infinity;
   for (int i = 0; i < rings.Count(); ++i) {
     const Spot a = rings.At(i);
     const Spot b = rings.At(rings.Next(i));
     smallestSq = std::min(smallestSq, (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
   }
-  for (int v = 0; v < rings.Count(); ++v) {
-    const Spot p = rings.At(v);
-    const EdgeGrid::Cells box = grid.Around(p, p);
-    for (int layer = 0;; ++layer) {
-      const bool further = grid.VisitLayer(box, layer, {}, EdgeGrid::empty, [&](int edge) {
-        if (edge == v || rings.Next(edge) == v) return;
-        smallestSq = std::min(smallestSq, FootOn(p, rings.At(edge), rings.At(rings.Next(edge))).distanceSq);
-      });
-      const double reached = layer * grid.CellSize();
-      if (!further || reached * reached >= smallestSq) break;
-    }
+  for (int edge = 0; edge < rings.Count(); ++edge) {
+    const int next = rings.Next(edge);
+    const Spot a = rings.At(edge);
+    const Spot b = rings.At(next);
+    tree.ForEachNear(a, b, 0, smallestSq, {}, VertexTree::mixed, [&](int v) {
+      if (v != edge && v != next) smallestSq = std::min(smallestSq, FootOn(rings.At(v), a, b).distanceSq);
+    });
   }
   return std::sqrt(smallestSq);
 }
@@ -211,7 +291,7 @@ float FloatStep(const Rings& rings) {
 }
 
 /// The slit's width must keep its copies of a point apart in floats, and its sides clear of every other edge.
-void CheckWidth(const Rings& rings, const EdgeGrid& grid, float edgeOffsetEpsilon) {
+void CheckWidth(const Rings& rings, const VertexTree& tree, float edgeOffsetEpsilon) {
   if (edgeOffsetEpsilon == 0) return;
   const float lowest = 2 * FloatStep(rings);
   if (!(edgeOffsetEpsilon >= lowest)) {
@@ -219,7 +299,7 @@ void CheckWidth(const Rings& rings, const EdgeGrid& grid, float edgeOffsetEpsilo
         fmt::format("edgeOffsetEpsilon {} is below {}, two float steps at the figure's coordinates, and not 0",
                     edgeOffsetEpsilon, lowest));
   }
-  const double highest = SmallestGap(rings, grid) / 4;
+  const double highest = SmallestGap(rings, tree) / 4;
   if (edgeOffsetEpsilon > highest) {
     throw std::invalid_argument(fmt::format("edgeOffsetEpsilon {} is above {}, a quarter of the figure's smallest gap",
                                             edgeOffsetEpsilon, highest));
@@ -257,46 +337,51 @@ class Components {
 /// rings that it joins. No ring crosses such a bridge, nor does another of them, and it runs clear of all else by the
 /// distance to its nearer end, up to near its length; so a slit along it fits wherever the gaps are four times its
 /// width. Only pairs of rings that come within a reach are weighed, and the reach doubles until they join.
-std::vector<Bridge> ShortestBridges(const Rings& rings, const EdgeGrid& grid) {
-  // Of each pair of rings, the shortest way that a vertex has found yet: exact for rings nearer than the reach, in
+std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) {
+  // Of each pair of rings, the shortest way that an edge has found yet: exact for rings nearer than the reach, in
   // groups that the bridges within the reach have not yet joined. Once the tree's longest bridge is within the reach,
   // it is the tree of exact ones.
   std::unordered_map<std::uint64_t, Bridge> shortest;
-  std::vector<bool> spansGrid(rings.Count());
-  int nSpanning = 0;
+  const auto [left, right] = std::ranges::minmax(rings.points, {}, &Vector2::x);
+  const auto [bottom, top] = std::ranges::minmax(rings.points, {}, &Vector2::y);
+  const double width = double{right.x} - left.x;
+  const double height = double{top.y} - bottom.y;
+  const double diagonalSq = width * width + height * height;
+  // About the vertices' spacing, were they spread evenly.
+  double reach = std::max(width, height) / std::sqrt(static_cast<double>(rings.Count()));
+  if (!(reach > 0)) reach = 1;
   Components components(rings.RingCount());
   std::vector<std::pair<int, Bridge>> nearest;
-  for (int scanned = -1, reachInCells = 1;; scanned = reachInCells, reachInCells *= 2) {
+  // For each edge, how far it has searched, and how near the vertices that it has not seen may come: it searches
+  // again only once the reach gets there. All squared.
+  std::vector<double> searchedSq(rings.Count(), 0);
+  std::vector<double> unseenSq(rings.Count(), 0);
+  for (;; reach *= 2) {
     const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
-    const std::vector<int> groups = grid.SoleGroups(groupOf);
-    for (int v = 0; v < rings.Count(); ++v) {
-      if (spansGrid[v]) continue;
-      const Spot p = rings.At(v);
-      const int a = rings.ring[v];
-      const int group = groupOf(v);
-      const EdgeGrid::Cells box = grid.Around(p, p);
-      // The rings near a vertex are few.
+    const std::vector<int> groups = tree.SoleGroups(groupOf);
+    for (int edge = 0; edge < rings.Count(); ++edge) {
+      const Spot a = rings.At(edge);
+      const Spot b = rings.At(rings.Next(edge));
+      const int ring = rings.ring[edge];
+      const int group = groupOf(edge);
+      double reachSq = reach * reach;
+      if (reachSq < unseenSq[edge]) continue;
+      // The rings near an edge are few.
       nearest.clear();
-      for (int layer = scanned + 1; layer <= reachInCells; ++layer) {
-        const bool further = grid.VisitLayer(box, layer, groups, group, [&](int edge) {
-          if (groupOf(edge) == group) return;
-          const int b = rings.ring[edge];
-          const Foot foot = FootOn(p, rings.At(edge), rings.At(rings.Next(edge)));
-          const auto seen = std::ranges::find(nearest, b, &std::pair<int, Bridge>::first);
-          if (seen == nearest.end()) {
-            nearest.emplace_back(b, Bridge{foot.distanceSq, v, edge, foot.t});
-          } else if (foot.distanceSq < seen->second.distanceSq) {
-            seen->second = {foot.distanceSq, v, edge, foot.t};
-          }
-        });
-        if (!further) {
-          spansGrid[v] = true;
-          ++nSpanning;
-          break;
+      unseenSq[edge] = tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, [&](int v) {
+        if (groupOf(v) == group) return;
+        const int other = rings.ring[v];
+        const Foot foot = FootOn(rings.At(v), a, b);
+        const auto seen = std::ranges::find(nearest, other, &std::pair<int, Bridge>::first);
+        if (seen == nearest.end()) {
+          nearest.emplace_back(other, Bridge{foot.distanceSq, v, edge, foot.t});
+        } else if (foot.distanceSq < seen->second.distanceSq) {
+          seen->second = {foot.distanceSq, v, edge, foot.t};
         }
-      }
-      for (const auto& [b, bridge] : nearest) {
-        const std::uint64_t key = static_cast<std::uint64_t>(std::min(a, b)) << 32 | std::max(a, b);
+      });
+      searchedSq[edge] = reachSq;
+      for (const auto& [other, bridge] : nearest) {
+        const std::uint64_t key = static_cast<std::uint64_t>(std::min(ring, other)) << 32 | std::max(ring, other);
         const auto [it, added] = shortest.try_emplace(key, bridge);
         if (!added && bridge.distanceSq < it->second.distanceSq) it->second = bridge;
       }
@@ -310,14 +395,13 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const EdgeGrid& grid) {
     for (const auto& [key, bridge] : candidates) {
       if (joined.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge])) bridges.push_back(bridge);
     }
-    const double reach = reachInCells * grid.CellSize();
     components = Components(rings.RingCount());
     for (const Bridge& bridge : bridges) {
       if (bridge.distanceSq <= reach * reach) components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
     }
-    // Once every vertex has searched the whole grid, every pair of rings is weighed, and they join.
+    // Once the reach spans the figure, every pair of rings is weighed, and they join.
     if (PelkoLib::Count(bridges) == rings.RingCount() - 1 &&
-        (bridges.empty() || bridges.back().distanceSq <= reach * reach || nSpanning == rings.Count())) {
+        (bridges.empty() || bridges.back().distanceSq <= reach * reach || reach * reach >= diagonalSq)) {
       return bridges;
     }
   }
@@ -334,6 +418,11 @@ struct End {
   int slit;
   /// The slit's direction from here, as an angle counter-clockwise from the way on along the ring.
   double angle = 0;
+  /// The figure's angle here, counter-clockwise from the way on to the way back: a half turn inside an edge.
+  double opening = std::numbers::pi;
+  /// The ways on and back along the ring, as unit vectors.
+  Spot on{};
+  Spot back{};
   /// The end's place in its ring's walk.
   int token = 0;
 };
@@ -361,7 +450,7 @@ Vector2 OnFigureSide(const Spot& a, const Spot& b, const Spot& foot) {
 }
 
 /// The ends of the bridges. A foot that falls inside an edge is moved twice the slit's width from the edge's ends, so
-/// that the slit's copies of it stay on that edge.
+/// that the slit's copies of it stay beside that edge.
 std::vector<End> EndsOf(const Rings& rings, std::span<const Bridge> bridges, float edgeOffsetEpsilon) {
   std::vector<End> ends;
   for (int slit = 0; slit < PelkoLib::Count(bridges); ++slit) {
@@ -412,16 +501,21 @@ struct Token {
 std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edgeOffsetEpsilon) {
   // Along each ring the ends come in the order of their places, and the slits that leave one place in the order in
   // which the walk meets them: from the way back round to the way on.
+  const auto unit = [](const Spot& from, const Spot& to) {
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    return Spot{(to.x - from.x) / length, (to.y - from.y) / length};
+  };
+  const auto turn = [](const Spot& from, const Spot& to) {
+    const double angle = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y);
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+  };
   for (std::size_t i = 0; i < ends.size(); ++i) {
     End& end = ends[i];
     const int from = end.vertex >= 0 ? end.vertex : end.edge;
-    const Spot next = rings.At(rings.Next(from));
-    const double ax = next.x - end.at.x;
-    const double ay = next.y - end.at.y;
-    const double bx = ends[i ^ 1].at.x - end.at.x;
-    const double by = ends[i ^ 1].at.y - end.at.y;
-    end.angle = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
-    if (end.angle < 0) end.angle += 2 * std::numbers::pi;
+    end.on = unit(end.at, rings.At(rings.Next(from)));
+    end.back = unit(end.at, rings.At(end.vertex >= 0 ? rings.Previous(from) : from));
+    end.angle = turn(end.on, unit(end.at, ends[i ^ 1].at));
+    if (end.vertex >= 0) end.opening = turn(end.on, end.back);
   }
   std::vector<int> order(ends.size());
   std::iota(order.begin(), order.end(), 0);
@@ -451,12 +545,7 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     for (; next != order.end() && ends[*next].vertex < 0 && ends[*next].edge == v; ++next) add(*next);
   }
 
-  const auto direction = [&](int end) {
-    const Spot& here = ends[end].at;
-    const Spot& there = ends[end ^ 1].at;
-    const double length = std::hypot(there.x - here.x, there.y - here.y);
-    return Spot{(there.x - here.x) / length, (there.y - here.y) / length};
-  };
+  const auto direction = [&](int end) { return unit(ends[end].at, ends[end ^ 1].at); };
   // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides: on the way out to the left, on the way back to
   // the right.
   const auto copy = [&](int end, double sign) {
@@ -465,34 +554,49 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     return Vector2(static_cast<float>(ends[end].at.x + u.y * offset),
                    static_cast<float>(ends[end].at.y - u.x * offset));
   };
+  // Where a slit and a way less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` toward the
+  // other: on their bisector, at most twice the width off when they are at least a sixth of a turn apart.
+  const auto corner = [&](int end, const Spot& way) {
+    const Spot u = direction(end);
+    const double sx = u.x + way.x;
+    const double sy = u.y + way.y;
+    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u.x - way.x, u.y - way.y) / std::hypot(sx, sy);
+    return Vector2(static_cast<float>(ends[end].at.x + sx * scale), static_cast<float>(ends[end].at.y + sy * scale));
+  };
   // Between two slits that leave one place less than half a turn apart, the way back over the first and the way out
-  // over the second would cross short of their copies: they turn where they meet instead. The slits are at least a
-  // sixth of a turn apart, so that lies at most twice the width off.
-  const auto meet = [&](int first, int second, Vector2& corner) {
-    const End& a = ends[first];
-    const End& b = ends[second];
-    if (edgeOffsetEpsilon == 0 || a.at.x != b.at.x || a.at.y != b.at.y || !(a.angle - b.angle < std::numbers::pi)) {
-      return false;
+  // over the second would cross short of their copies: they turn where they meet instead. Slits of a tree of shortest
+  // ways are at least a sixth of a turn apart.
+  const auto meets = [&](int first, int second) {
+    return edgeOffsetEpsilon > 0 && ends[first].angle - ends[second].angle < std::numbers::pi;
+  };
+  // Beside a way along the ring less than half a turn off, a copy stands off that way too: at a sharp corner the ring
+  // turns back within a float step of the line across the slit, where a copy on that line could fall on its far side.
+  // Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
+  const auto beside = [&](int end, double sign) {
+    const End& here = ends[end];
+    const double sector = sign > 0 ? here.angle : here.opening - here.angle;
+    if (edgeOffsetEpsilon == 0 || !(sector > std::numbers::pi / 3 && sector < std::numbers::pi)) {
+      return copy(end, sign);
     }
-    const Spot u1 = direction(first);
-    const Spot u2 = direction(second);
-    const double sx = u1.x + u2.x;
-    const double sy = u1.y + u2.y;
-    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u1.x - u2.x, u1.y - u2.y) / std::hypot(sx, sy);
-    corner = {static_cast<float>(a.at.x + sx * scale), static_cast<float>(a.at.y + sy * scale)};
-    return true;
+    return corner(end, sign > 0 ? here.on : here.back);
+  };
+  const auto together = [&](int first, int second) {
+    return first >= 0 && first != second && ends[first].at.x == ends[second].at.x &&
+           ends[first].at.y == ends[second].at.y;
   };
   const auto after = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
+    const int end = walk[token].end;
     const int next = walk[(token + 1) % PelkoLib::Count(walk)].end;
-    Vector2 corner;
-    return next >= 0 && meet(walk[token].end, next, corner) ? corner : copy(walk[token].end, 1);
+    if (!together(next, end)) return beside(end, 1);
+    return meets(end, next) ? corner(end, direction(next)) : copy(end, 1);
   };
   const auto before = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
+    const int end = walk[token].end;
     const int previous = walk[(token + PelkoLib::Count(walk) - 1) % PelkoLib::Count(walk)].end;
-    Vector2 corner;
-    return previous >= 0 && meet(previous, walk[token].end, corner) ? corner : copy(walk[token].end, -1);
+    if (!together(previous, end)) return beside(end, -1);
+    return meets(previous, end) ? corner(end, direction(previous)) : copy(end, -1);
   };
   std::vector<Vector2> outline;
   const auto emit = [&](const Vector2& point) {
@@ -548,11 +652,11 @@ std::vector<Vector2> CombineAll(Polygon path, std::span<std::vector<Vector2>> ho
       throw std::invalid_argument(fmt::format("the figure's point ({}, {}) is not finite", point.x, point.y));
     }
   }
-  const EdgeGrid grid(rings);
-  CheckWidth(rings, grid, edgeOffsetEpsilon);
-  if (holes.empty()) return {path.begin(), path.end()};
+  const VertexTree tree(rings);
+  CheckWidth(rings, tree, edgeOffsetEpsilon);
+  if (holes.empty()) return rings.points;
 
-  const std::vector<Bridge> bridges = ShortestBridges(rings, grid);
+  const std::vector<Bridge> bridges = ShortestBridges(rings, tree);
   // A new point on an edge lies up to a float step off it, and could pass a vertex of another ring that near.
   const double shortest = std::sqrt(bridges.front().distanceSq);
   if (const float twoSteps = 2 * FloatStep(rings); shortest < twoSteps) {

@@ -31,17 +31,17 @@ std::vector<platform::Vector2> Combine(std::span<const platform::Vector2> polygo
                                        std::span<const platform::Vector2> hole, float edgeOffsetEpsilon);
 
 /// One outline that runs round `path` and, over slits `2 * edgeOffsetEpsilon` wide, round every hole. The path should
-/// be counter-clockwise and the holes clockwise, inside it and apart from each other. Each slit takes the shortest
-/// way between the groups of rings that it joins, from a vertex to a vertex or to a new point on an edge; at width 0
-/// that point is given twice and lies on the edge or on the figure's side of it within a float step, and the outline
-/// touches itself along its slits. A slit of some width leaves a simple outline whose points stand at most
-/// `edgeOffsetEpsilon` outside the figure. `edgeOffsetEpsilon` is either 0 or from two float steps at the largest
-/// coordinate of the figure up to a quarter of its smallest gap: the least distance from a vertex to an edge that
-/// does not end at it, or between the ends of an edge. Throws std::invalid_argument for an `edgeOffsetEpsilon`
-/// outside that range, naming the bound it passes; for rings that come within two float steps of each other; for a
-/// point that is not finite; and where a slit would leave its ring outward, as for a hole outside the outline, inside
-/// another or counter-clockwise. Throws std::out_of_range for an empty path or hole. Leaves `holes` sorted by their
-/// rightmost x, from right to left.
+/// be counter-clockwise and the holes clockwise, inside it and apart from each other. A point given again right after
+/// itself, or last as the first, is taken once, and so the outline holds it. Each slit takes the shortest way between
+/// the groups of rings that it joins, from a vertex to a vertex or to a new point on an edge; at width 0 that point is
+/// given twice and lies on the edge or on the figure's side of it within a float step, and the outline touches itself
+/// along its slits. A slit of some width leaves a simple outline whose points stand at most `edgeOffsetEpsilon` outside
+/// the figure. `edgeOffsetEpsilon` is either 0 or from two float steps at the largest coordinate of the figure up to a
+/// quarter of its smallest gap: the least distance from a vertex to an edge that does not end at it, or between the
+/// ends of an edge. Throws std::invalid_argument for an `edgeOffsetEpsilon` outside that range, naming the bound it
+/// passes; for rings that come within two float steps of each other; for a point that is not finite; and where a slit
+/// would leave its ring outward, as for a hole outside the outline, inside another or counter-clockwise. Throws
+/// std::out_of_range for an empty path or hole. Leaves `holes` sorted by their rightmost x, from right to left.
 std::vector<platform::Vector2> CombineAll(std::span<const platform::Vector2> path,
                                           std::span<std::vector<platform::Vector2>> holes, float edgeOffsetEpsilon);
 

@@ -218,7 +218,16 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
     if (nMisses == 2 * nLeft) return triangles;
     const int u = ring.Previous(v);
     const int w = ring.Next(v);
-    if (ring.IsConvex(v) && !reflex.Block(v)) {
+    if (ring.Point(v) == ring.Point(w)) {
+      // A point given again right after itself: the same figure is left with one copy fewer, and the other copy's
+      // corner, which had no width, may now be convex. The copy taken out stays in the grid at that point, where it
+      // can only block an ear that would leave the figure there.
+      ring.Remove(v);
+      reflex.Update(w);
+      --nLeft;
+      nMisses = 0;
+      v = w;
+    } else if (ring.IsConvex(v) && !reflex.Block(v)) {
       triangles.insert(triangles.end(), {ring.Index(u), ring.Index(v), ring.Index(w)});
       ring.Remove(v);
       reflex.Update(u);

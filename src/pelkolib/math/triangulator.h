@@ -12,7 +12,8 @@ class Mesh;
 namespace PelkoLib::Utils::Triangulator {
 
 /// Three indices for each clockwise triangle of a simple polygon of either winding, in which two vertices may stand at
-/// one place, as a slit of no width to a hole leaves them. For a polygon that it cannot finish, such as one that
+/// one place, as a slit of no width to a hole leaves them. A point given again right after itself, or last as the
+/// first, counts once: each such repeat gives one triangle fewer. For a polygon that it cannot finish, such as one that
 /// crosses itself, it gives the triangles found so far, counter-clockwise.
 std::vector<int> Triangulate(std::span<const platform::Vector2> points);
 

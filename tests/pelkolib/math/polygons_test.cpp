@@ -199,10 +199,14 @@ TEST(PolygonMath, CombineCutsASlitTheShortestWayToTheHole) {
   // From the hole's corner at (8, 5) straight across to a new point on the right edge.
   const Polygon hole{{8, 5}, {4, 3}, {4, 7}};
   for (const float epsilon : {0.0f, 0.01f}) {
+    // Each copy stands the width off the slit and off the ring's edge beside it.
     const Vector2 aside(0, epsilon);
+    const Vector2 intoTheSquare(-epsilon, 0);
+    const Vector2 offTheHole(epsilon * (std::sqrt(5.0f) - 2), 0);
     EXPECT_THAT(Combine(square, hole, epsilon),
-                IsOutline({square[0], square[1], Vector2(10, 5) - aside, hole[0] - aside, hole[1], hole[2],
-                           hole[0] + aside, Vector2(10, 5) + aside, square[2], square[3]}));
+                IsOutline({square[0], square[1], Vector2(10, 5) + intoTheSquare - aside, hole[0] + offTheHole - aside,
+                           hole[1], hole[2], hole[0] + offTheHole + aside, Vector2(10, 5) + intoTheSquare + aside,
+                           square[2], square[3]}));
   }
   EXPECT_THROW(Combine(square, {}, 0), std::out_of_range);
   EXPECT_THROW(Combine({}, hole, 0), std::out_of_range);
@@ -253,6 +257,33 @@ TEST(PolygonMath, CombineAllSortsTheHolesFromRightToLeft) {
   EXPECT_EQ(holes, expected);
 }
 
+/// With the first point given again at the end.
+Polygon Closed(const Polygon& polygon) {
+  Polygon closed = polygon;
+  closed.push_back(polygon.front());
+  return closed;
+}
+
+TEST(PolygonMath, CombineAllTakesAPointGivenAgainInARowOnce) {
+  const Polygon hole = Shapes::Rect({5, 5}, {2, 2});
+  const Polygon outlines[] = {square, Closed(square), {{0, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}};
+  const Polygon holes[] = {hole, Closed(hole), {hole[0], hole[0], hole[1], hole[2], hole[3]}};
+  for (const Polygon& outline : outlines) {
+    for (const Polygon& given : holes) {
+      for (const float epsilon : {0.0f, 0.01f}) {
+        const auto what = [&] { return testing::Message() << outline.size() << " and " << given.size() << " points"; };
+        std::vector<Polygon> one{given};
+        const Polygon combined = Closed(CombineAll(outline, one, epsilon));
+        EXPECT_EQ(std::ranges::adjacent_find(combined), combined.end()) << what();
+        EXPECT_THAT(combined.size(), testing::AnyOf(11u, 12u)) << what();
+        EXPECT_TRUE(TilesWithItsHoles({outline, {given}}, epsilon)) << what() << ", epsilon " << epsilon;
+      }
+    }
+    std::vector<Polygon> none;
+    EXPECT_EQ(CombineAll(outline, none, 0), square);
+  }
+}
+
 TEST(PolygonMath, MeshToPolygonTracesEachBoundary) {
   const std::vector<Vector3> vertices(7);
   EXPECT_THAT(MeshToPolygon(vertices, std::vector{0, 1, 2, 6, 5, 4, 0, 2, 3}),
@@ -263,6 +294,27 @@ TEST(PolygonMath, MeshToPolygonTracesEachBoundary) {
 TEST(Triangulator, GivesClockwiseTrianglesForEitherWinding) {
   EXPECT_THAT(Triangulate(square), ElementsAre(3, 2, 1, 1, 0, 3));
   EXPECT_THAT(Triangulate(Reversed(square)), ElementsAre(0, 1, 2, 2, 3, 0));
+}
+
+TEST(Triangulator, APointGivenAgainInARowCountsOnce) {
+  const Polygon cases[] = {
+      Closed(square),
+      {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}},
+      {{0, 0}, {0, 0}, {0, 0}, {10, 0}, {10, 10}, {0, 10}},
+      // At a reflex corner, and where the corners left close round the repeat.
+      {{0, 0}, {10, 0}, {10, 10}, {5, 5}, {5, 5}, {0, 10}},
+      Closed({{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {4, 3}, {4, 4}, {0, 4}}),
+  };
+  for (const Polygon& polygon : cases) {
+    for (const Polygon& given : {polygon, Reversed(polygon)}) {
+      EXPECT_TRUE(TilesItsArea(given)) << given.size() << " points";
+      int nRepeats = 0;
+      for (std::size_t i = 0; i < given.size(); ++i) nRepeats += given[i] == given[(i + 1) % given.size()];
+      EXPECT_EQ(Triangulate(given).size(), 3 * (given.size() - nRepeats - 2)) << given.size() << " points";
+    }
+  }
+  EXPECT_THAT(Triangulate(Polygon{{1, 1}, {1, 1}, {1, 1}}), ElementsAre());
+  EXPECT_THAT(Triangulate(Polygon{{0, 0}, {1, 1}, {0, 0}}), ElementsAre());
 }
 
 TEST(Triangulator, GivesUpOnWhatIsNoSimplePolygon) {
@@ -346,6 +398,11 @@ TEST(Triangulator, SmallFiguresWithHolesAreTiled) {
       {"a slit through the end of another",
        {{{0, 0}, {13, 0}, {13, 18}}, {{{5, 3}, {5, 1}, {4, 1}}, {{7, 4}, {4, 4}, {4, 5}}, {{9, 4}, {9, 5}, {12, 4}}}},
        0},
+      {"two slivers side by side, a slit ending at a sharp corner across from a nearly parallel edge",
+       {{{0.773351729f, -55.594944f}, {73.2786026f, 19.1777744f}, {-75.7083359f, 52.8408165f}},
+        {{{-9.20711803f, -7.38199759f}, {2.99817562f, 3.76291203f}, {-21.4115009f, -18.5279064f}},
+         {{-15.944169f, -10.4183159f}, {-8.472085f, -3.6522572f}, {-23.3545723f, -17.2518749f}}}},
+       0.000162240064f},
       {"a slit as wide as the gap to a corner",
        {{{-14.1844072f, -13.4955235f},
          {7.88484859f, -16.2860603f},
@@ -441,6 +498,92 @@ Gaps GapsOf(const Figure& figure) {
     }
   }
   return gaps;
+}
+
+/// Teeth of two long edges each, slanting across the figure side by side, on a strip with a square hole: the box of
+/// each edge overlaps nearly all the others.
+Figure SlantingComb(int nTeeth) {
+  const double side = 100;
+  const double d = side / (20.0 * nTeeth);
+  const auto at = [](double x, double y) { return Vector2(static_cast<float>(x), static_cast<float>(y)); };
+  Polygon outline;
+  for (int k = 0; k < nTeeth; ++k) outline.insert(outline.end(), {at(2 * k * d, 0), at(side + (2 * k + 1) * d, side)});
+  outline.insert(outline.end(), {at(2 * nTeeth * d, 0), at(2 * nTeeth * d, -10), at(0, -10)});
+  // Listed so, the outline runs clockwise.
+  std::ranges::reverse(outline);
+  const float middle = static_cast<float>(nTeeth * d);
+  return {outline, {Shapes::Rect({middle, -5}, {2.5f, 2.5f})}};
+}
+
+TEST(PolygonMath, CombineAllJoinsACombOfLongSlantingEdgesAtAnySize) {
+  for (const int nTeeth : {500, 5000, 50000}) {
+    const Figure comb = SlantingComb(nTeeth);
+    std::vector<Polygon> holes = comb.holes;
+    const Polygon combined = CombineAll(comb.outline, holes, 0);
+    EXPECT_THAT(combined.size(), testing::AnyOf(comb.outline.size() + 6, comb.outline.size() + 7)) << nTeeth;
+    const double area = Area(comb.outline) + Area(comb.holes[0]);
+    EXPECT_NEAR(Area(combined), area, 1e-9 * area) << nTeeth;
+    // Wound the other way, the outline takes no hole.
+    EXPECT_THROW(CombineAll(Reversed(comb.outline), holes, 0), std::invalid_argument) << nTeeth;
+  }
+  // Small enough to check whole, and to find the smallest gap by trying every pair.
+  const Figure comb = SlantingComb(500);
+  const float quarter = static_cast<float>(GapsOf(comb).smallest / 4 * (1 - 1e-6));
+  for (const float epsilon : {0.0f, 2 * FloatStep(comb.outline), quarter}) {
+    EXPECT_TRUE(TilesWithItsHoles(comb, epsilon)) << epsilon;
+  }
+  std::vector<Polygon> holes = comb.holes;
+  EXPECT_THROW(CombineAll(comb.outline, holes, quarter * 1.001f), std::invalid_argument);
+}
+
+double Perimeter(const Polygon& polygon) {
+  double sum = 0;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vector2& a = polygon[i];
+    const Vector2& b = polygon[(i + 1) % polygon.size()];
+    sum += std::hypot(double{b.x} - a.x, double{b.y} - a.y);
+  }
+  return sum;
+}
+
+/// The length of the shortest tree of ways between the rings, each from a vertex to an edge of another ring, by trying
+/// every pair.
+double ShortestTreeLength(const Figure& figure) {
+  std::vector<const Polygon*> rings{&figure.outline};
+  for (const Polygon& hole : figure.holes) rings.push_back(&hole);
+  const auto apart = [](const Polygon& from, const Polygon& to) {
+    double least = std::numeric_limits<double>::infinity();
+    for (const Vector2& p : from) {
+      for (std::size_t i = 0; i < to.size(); ++i)
+        least = std::min(least, DistanceToSegment(to[i], to[(i + 1) % to.size()], p.x, p.y));
+    }
+    return least;
+  };
+  std::vector<double> toTree(rings.size(), std::numeric_limits<double>::infinity());
+  std::vector<bool> inTree(rings.size());
+  double length = 0;
+  for (std::size_t added = 0, next = 0; added < rings.size(); ++added) {
+    inTree[next] = true;
+    length += added == 0 ? 0 : toTree[next];
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+      if (!inTree[i]) toTree[i] = std::min({toTree[i], apart(*rings[i], *rings[next]), apart(*rings[next], *rings[i])});
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < rings.size(); ++i) {
+      if (!inTree[i] && toTree[i] < nearest) {
+        nearest = toTree[i];
+        next = i;
+      }
+    }
+  }
+  return length;
+}
+
+/// At width 0 the outline runs along each slit twice, besides the rings' edges.
+double SlitsLength(const Figure& figure, const Polygon& outline) {
+  double rings = Perimeter(figure.outline);
+  for (const Polygon& hole : figure.holes) rings += Perimeter(hole);
+  return (Perimeter(outline) - rings) / 2;
 }
 
 /// Log-uniform.
@@ -570,6 +713,46 @@ Shape Slivers(double nearest) {
   return shape;
 }
 
+/// Two or three thin triangles side by side in a large one, nearly parallel, each with two sharp corners: its third
+/// corner stands a random small distance off its long edge.
+Shape Needles(double nearest) {
+  Shape shape{{{0.8, -55.6}, {73.3, 19.2}, {-75.7, 52.8}}, {}};
+  const double turn = Random::Range(0.0f, 360.0f);
+  double along = 0;
+  double across = 0;
+  for (int i = Random::Range(2, 4); i > 0; --i) {
+    const double length = Random::Range(8.0f, 25.0f);
+    const double thickness = Between(10 * nearest, 1e-2);
+    const double slant = turn + Random::Range(-1.0f, 1.0f);
+    std::vector<std::array<double, 2>> hole;
+    for (const auto& [x, y] : {std::array{0.0, 0.0}, {length, 0.0}, {Random::Range(0.3f, 0.7f) * length, thickness}}) {
+      const auto [tx, ty] = Turned(x, y, slant);
+      const auto [cx, cy] = Turned(along - length / 2, across, turn);
+      hole.push_back({cx + tx, cy + ty});
+    }
+    shape.holes.push_back(hole);
+    along += Random::Range(-3.0f, 3.0f);
+    across += Random::Range(0.5f, 3.0f);
+  }
+  return shape;
+}
+
+/// A circle of many corners with a few small holes far apart, so that the shortest ways are many vertex spacings long.
+Shape HolesFarApart(double) {
+  Shape shape;
+  for (int i = 0; i < 400; ++i) shape.outline.push_back(Turned(100, 0, 0.9 * i));
+  for (int i = Random::Range(3, 7); i > 0; --i) {
+    const auto [cx, cy] = Turned(Random::Range(0.0f, 75.0f), 0, Random::Range(0.0f, 360.0f));
+    std::vector<std::array<double, 2>> hole;
+    for (int k = 0; k < 6; ++k) {
+      const auto [x, y] = Turned(Random::Range(2.0f, 6.0f), 0, 60.0 * k + Random::Range(0.0f, 30.0f));
+      hole.push_back({cx + x, cy + y});
+    }
+    shape.holes.push_back(hole);
+  }
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -604,17 +787,21 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
     const char* name;
     Shape (*make)(double nearest);
     bool grows;
+    int nSeeds = 12;
   } kinds[] = {{"holes near the wall", HolesNearTheWall, true},
                {"comb", Comb, true},
                {"spiral", Spiral, true},
                {"collinear runs", CollinearRuns, true},
                {"slivers", Slivers, true},
+               // Only some slits end at a sharp corner across from a nearly parallel edge.
+               {"needles", Needles, true, 150},
+               {"holes far apart", HolesFarApart, true},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
-  for (const auto& [kind, make, grows] : kinds) {
+  for (const auto& [kind, make, grows, nSeeds] : kinds) {
     for (const double offset : {0.0, 1e4, 1e5, 1e6}) {
-      for (int seed = 0; seed < 12; ++seed) {
+      for (int seed = 0; seed < nSeeds; ++seed) {
         Random::Seed(seed);
         const Shape shape = make(offset == 0 ? 1e-5 : 1e-3);
         const Figure figure =
@@ -637,10 +824,18 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
           }
           ASSERT_TRUE(TilesWithItsHoles(figure, epsilon)) << what() << ", epsilon " << epsilon;
         }
+        if (gaps.betweenRings >= twoSteps) {
+          // The slits take the shortest ways, a new point on an edge standing up to a float step off it.
+          std::vector<Polygon> holes = figure.holes;
+          const double slits = SlitsLength(figure, CombineAll(figure.outline, holes, 0));
+          ASSERT_NEAR(slits, ShortestTreeLength(figure), 4 * twoSteps * static_cast<double>(holes.size())) << what();
+        }
         if (quarter < twoSteps) continue;
         std::vector<Polygon> holes = figure.holes;
         ASSERT_THROW(CombineAll(figure.outline, holes, quarter * 1.001f), std::invalid_argument) << what();
-        ASSERT_TRUE(TilesWithItsHoles(figure, twoSteps)) << what() << ", epsilon " << twoSteps;
+        for (const float epsilon : {twoSteps, static_cast<float>(Between(twoSteps, quarter))}) {
+          ASSERT_TRUE(TilesWithItsHoles(figure, epsilon)) << what() << ", epsilon " << epsilon;
+        }
       }
     }
   }
