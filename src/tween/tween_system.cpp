@@ -44,15 +44,16 @@ void DropTweens(Entity entity) {
 }
 
 void TweenSystem::Update() {
-  tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
-    faults.Guard(entity, [&] { UpdateTween(entity, transformComp, tweenComp); });
+  finished.clear();  // Also of a pass that a fault cut short.
+  faults.RunPass([&] {
+    tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
+      faults.Guard(entity, [&] { UpdateTween(entity, transformComp, tweenComp); });
+    });
+    // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
+    for (const Entity entity : finished) {
+      if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
+    }
   });
-  // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
-  for (const Entity entity : finished) {
-    if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
-  }
-  finished.clear();
-  faults.EndPass();
 }
 
 void TweenSystem::UpdateTween(Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {

@@ -301,6 +301,41 @@ TEST_F(TimeLineTest, ACallbackThatThrowsHoldsUpNoOtherEntityAndIsThrownAtTheEndO
   EXPECT_TRUE(log.TakeErrors().empty());
 }
 
+TEST_F(TimeLineTest, AHookThatFailsAsThePassEndsLeavesNoFaultOfItToTheNext) {
+  // The reset hook fails as the queued removal is applied, when the loop of the pass ends.
+  TheWorld().SetCustomReset<LinkComp>([](LinkComp&) { throw std::runtime_error("the hook"); });
+  const auto hook = [&] {
+    const Ecs::Entity hooked = SpawnAt();
+    hooked.AddComponent(LinkComp{});
+    Tween(hooked).AddCallback([](Ecs::Entity self) { self.RemoveComponent<LinkComp>(); }).Start();
+  };
+  const auto fail = [](const std::string& what) { return [what] { throw std::runtime_error(what); }; };
+  const auto faulty = [&](const std::string& what, int frames) {
+    TweenFactory& chain = Tween(SpawnAt()).AddCallback(fail(what));
+    for (int frame = 1; frame < frames; ++frame) chain.Wait(0.25f).AddCallback(fail(what));
+    chain.Start();
+  };
+  const struct {
+    std::function<void()> before;
+    const char* error;  // Empty for none.
+  } frames[] = {
+      {[&] { faulty("one", 1), hook(); }, "the hook"},
+      {[&] { faulty("two", 2); }, "two"},  // Neither the old fault again nor a new one hidden.
+      {[] {}, ""},
+      {[&] { faulty("three", 3), hook(); }, "the hook"},
+      {[] {}, "three"},  // Not reported yet, and it lasts.
+      {[] {}, ""},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    frames[frame].before();
+    Quarters(1);
+    const std::vector<std::string> errors = log.TakeErrors();
+    const char* const error = frames[frame].error;
+    ASSERT_EQ(errors.size(), *error ? 1u : 0u) << "frame " << frame + 1;
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr(error))) << "frame " << frame + 1;
+  }
+}
+
 TEST_F(TimeLineTest, RemovingTheTweenOfAnObjectThatHasGoneOnlyRemovesIt) {
   for (const bool byItsCallback : {false, true}) {
     entity = SpawnAt();

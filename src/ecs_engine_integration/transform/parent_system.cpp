@@ -53,11 +53,12 @@ void ParentSystem::Update() {
     std::ranges::fill(marks, 0);
     update = 2;
   }
-  Follow(parentFilter);
-  Follow(parentTransformFilter);
-  Follow(parentNoRotFilter);
-  Follow(parentTransformNoRotFilter);
-  faults.EndPass();
+  faults.RunPass([&] {
+    Follow(parentFilter);
+    Follow(parentTransformFilter);
+    Follow(parentNoRotFilter);
+    Follow(parentTransformNoRotFilter);
+  });
 }
 
 template <class Link>
