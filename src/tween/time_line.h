@@ -49,10 +49,11 @@ class TimeLine {
 
  private:
   bool Drive(int step, float nTime, platform::Vector3& pos, platform::Quaternion& rot, platform::Vector3& scale);
-  /// True when the callback dropped the timeline or played it, which leaves nothing more for this pass to do.
+  /// True when the callback dropped the timeline, played it or took its object, which leaves nothing more for this
+  /// pass to do.
   bool CallBack(int step, Ecs::Entity entity, const platform::Vector3& pos, const platform::Quaternion& rot,
                 const platform::Vector3& scale);
-  /// Whether a step has taken the target from the entity: the object has gone, or the entity has ended, lost its
+  /// Whether a callback has taken the target from the entity: the object has gone, or the entity has ended, lost its
   /// TransformComp or moved to another object. No step of this update may follow then.
   bool Orphaned(Ecs::Entity entity) const;
   /// Into the target, unless it has gone.
@@ -61,8 +62,9 @@ class TimeLine {
   bool CanUseUpTime() const;
 
   bool done = false;
-  int passes = 0;  ///< Passes begun in either direction, so that one begun by a callback shows.
-  int depth = 0;   ///< Updates under way, the outermost included.
+  int passes = 0;          ///< Passes begun in either direction, so that one begun by a callback shows.
+  unsigned callbacks = 0;  ///< Callbacks made, so that a pass sees whether one may have taken the object.
+  int depth = 0;           ///< Updates under way, the outermost included.
   platform::Ref<platform::Transform> target;  ///< Where the update under way writes the pose.
 };
 

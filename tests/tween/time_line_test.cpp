@@ -274,6 +274,20 @@ TEST_F(TimeLineTest, NoStepOfAnyTimelineFollowsAStepThatTookTheObject) {
       EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << name << ", " << how;
     }
   }
+
+  // At a turn, where the last step calls back once more.
+  notes.clear();
+  entity = SpawnAt();
+  int calls = 0;
+  Tween(entity, false, PingPong, 1)
+      .AddCallback(Note('x'))
+      .Wait(0.125f)
+      .AddCallback([&](Ecs::Entity self) {
+        if (++calls == 2) self.Destroy();
+      })
+      .Start();
+  EXPECT_NO_THROW(TweenRemove(entity));
+  EXPECT_EQ(notes, "x");
 }
 
 TEST_F(TimeLineTest, AChainStartedInThePassReplacesTheOldOneAfterItAndWhatWasDueRuns) {
