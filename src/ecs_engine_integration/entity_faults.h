@@ -23,10 +23,10 @@ class EntityFaults {
     try {
       pass();
     } catch (...) {
-      EndPass(false);
+      EndPass(true);
       throw;
     }
-    EndPass(true);
+    EndPass(false);
   }
 
   /// Runs `work`, and keeps its fault.
@@ -41,17 +41,18 @@ class EntityFaults {
   }
 
  private:
-  /// Throws the pass's first fault that did not already last from the pass before, if it is `reported`.
-  void EndPass(bool reported) {
-    if (!reported) std::erase_if(faulty, [&](Ecs::Entity entity) { return !faultyBefore.contains(entity); });
+  /// Throws the pass's first fault that did not already last from the pass before; or, when the pass threw something
+  /// else, leaves its new faults as not reported.
+  void EndPass(bool threwElse) {
+    if (threwElse) std::erase_if(faulty, [&](Ecs::Entity entity) { return !faultyBefore.contains(entity); });
     std::swap(faultyBefore, faulty);
     faulty.clear();
     const std::exception_ptr fault = std::exchange(first, nullptr);
-    if (fault && reported) std::rethrow_exception(fault);
+    if (fault && !threwElse) std::rethrow_exception(fault);
   }
 
-  std::unordered_set<Ecs::Entity>
-      faultyBefore;                        ///< Those that faulted in the last pass, whose fault counts as reported.
+  /// Those that faulted in the last pass, and whose fault counts as reported.
+  std::unordered_set<Ecs::Entity> faultyBefore;
   std::unordered_set<Ecs::Entity> faulty;  ///< Those that faulted in this one.
   std::exception_ptr first;
 };
