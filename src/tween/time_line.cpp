@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ecs_engine_integration/transform/transform_comp.h"
 #include "platform/scene/transform.h"
 
 namespace Pelko::Tween {
@@ -57,14 +58,16 @@ void TimeLine::Update(Entity entity, float deltaTime, Transform& transform) {
     Quaternion rot = local ? transform.LocalRotation() : transform.Rotation();
     const bool wasReverse = reverse;
     const int pass = ++passes;
+    const unsigned calls = callbacks;
     if (reverse) {
       UpdateBackward(entity, deltaTime, pos, rot, scale);
     } else {
       UpdateForward(entity, deltaTime, pos, rot, scale);
     }
-    if (passes != pass) return;  // A callback played the timeline, and that wrote the newer pose.
+    // A callback played the timeline, and that wrote the newer pose; or it took the object, after writing the pose.
+    if (passes != pass || (callbacks != calls && Orphaned(entity))) return;
     Write(pos, rot, scale);
-    turned = reverse != wasReverse && CanUseUpTime() && target;
+    turned = reverse != wasReverse && CanUseUpTime();
   }
 }
 
@@ -78,7 +81,6 @@ void TimeLine::UpdateForward(Entity entity, float deltaTime, Vector3& pos, Quate
       const int step = currentIdx++;
       currentTime -= durations[step];
       if (!Drive(step, 1, pos, rot, scale) && CallBack(step, entity, pos, rot, scale)) return;
-      if (!entity.IsAlive()) return;
     }
     if (currentIdx < std::ssize(tweens)) {
       Drive(currentIdx, currentTime / durations[currentIdx], pos, rot, scale);
@@ -103,7 +105,6 @@ void TimeLine::UpdateBackward(Entity entity, float deltaTime, Vector3& pos, Quat
   while (currentIdx >= 0 && currentTime >= durations.at(currentIdx)) {
     Drive(currentIdx, 0, pos, rot, scale);
     currentTime -= durations[currentIdx--];
-    if (!entity.IsAlive()) return;
     // Going backward, a callback fires as its step is entered.
     if (currentIdx >= 0 && CallBack(currentIdx, entity, pos, rot, scale)) return;
   }
@@ -147,8 +148,14 @@ bool TimeLine::CallBack(int step, Entity entity, const Vector3& pos, const Quate
   // The callback sees the pose so far, and what it plays itself goes on from there.
   Write(pos, rot, scale);
   const int pass = passes;
+  ++callbacks;
   callback->OnComplete(entity);
-  return done || passes != pass;
+  return done || passes != pass || Orphaned(entity);
+}
+
+bool TimeLine::Orphaned(Entity entity) const {
+  using PelkoEcsEngineIntegration::TransformComp;
+  return !target || !entity.HasComponent<TransformComp>() || entity.GetComponent<TransformComp>().transform != target;
 }
 
 bool TimeLine::TakeAnotherRun() {

@@ -20,7 +20,8 @@ class TimeLine {
   /// Throws for a duration that is not finite, or is negative.
   void AddTween(std::shared_ptr<ITween> tween, float duration);
 
-  /// Advances, and writes the pose into `transform`. A repeating timeline of no length plays one run per update.
+  /// Advances, and writes the pose into `transform`, the entity's object. A repeating timeline of no length plays one
+  /// run per update. Once a step has taken that object from the entity, the update stops there, not done.
   ///
   /// A callback may play the timeline itself (to complete it, say): that update goes on from the step after the
   /// callback, and the one that called back stops there. A callback of that update cannot play it again.
@@ -48,17 +49,22 @@ class TimeLine {
 
  private:
   bool Drive(int step, float nTime, platform::Vector3& pos, platform::Quaternion& rot, platform::Vector3& scale);
-  /// True when the callback dropped the timeline or played it, which leaves nothing more for this pass to do.
+  /// True when the callback dropped the timeline, played it or took its object, which leaves nothing more for this
+  /// pass to do.
   bool CallBack(int step, Ecs::Entity entity, const platform::Vector3& pos, const platform::Quaternion& rot,
                 const platform::Vector3& scale);
+  /// Whether a callback has taken the target from the entity: the object has gone, or the entity has ended, lost its
+  /// TransformComp or moved to another object. No step of this update may follow then.
+  bool Orphaned(Ecs::Entity entity) const;
   /// Into the target, unless it has gone.
   void Write(const platform::Vector3& pos, const platform::Quaternion& rot, const platform::Vector3& scale);
   bool TakeAnotherRun();
   bool CanUseUpTime() const;
 
   bool done = false;
-  int passes = 0;  ///< Passes begun in either direction, so that one begun by a callback shows.
-  int depth = 0;   ///< Updates under way, the outermost included.
+  int passes = 0;          ///< Passes begun in either direction, so that one begun by a callback shows.
+  unsigned callbacks = 0;  ///< Callbacks made, so that a pass sees whether one may have taken the object.
+  int depth = 0;           ///< Updates under way, the outermost included.
   platform::Ref<platform::Transform> target;  ///< Where the update under way writes the pose.
 };
 

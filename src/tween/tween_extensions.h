@@ -16,12 +16,8 @@ inline TweenFactory& Tween(platform::SceneObject& gameObject, Ecs::World& world,
   return Tween(PelkoEcsEngineIntegration::GameObjectEntity::BindGameObjectToEntity(world, gameObject), isLocal);
 }
 
-inline void TweenRemove(Ecs::Entity entity, bool forceComplete = true) {
-  if (forceComplete) {
-    if (!entity.HasComponent<TweenComp>()) return;
-    entity.GetComponent<TweenComp>().ForceComplete(entity);
-  }
-  entity.RemoveComponent<TweenComp>();
-}
+/// Plays the entity's timelines as ForceComplete does, when `forceComplete` is set, and removes its TweenComp, even
+/// when a callback threw; then throws the first fault. Nothing more happens once a step has ended the entity.
+void TweenRemove(Ecs::Entity entity, bool forceComplete = true);
 
 }  // namespace Pelko::Tween

@@ -1,6 +1,9 @@
 #include "tween/tween_system.h"
 
 #include <algorithm>
+#include <exception>
+
+#include "tween/tween_extensions.h"
 
 namespace Pelko::Tween {
 
@@ -25,17 +28,37 @@ bool NothingToPlay(Entity entity) {
   return !TransformOf(entity) || std::ranges::all_of(entity.GetComponent<TweenComp>().timeLines, &TimeLine::Done);
 }
 
+/// Plays each timeline of the list that is still playing, in order and while the entity keeps its object, which
+/// `transformOf` reads again for each. One that throws holds up none of the others: the first fault is thrown once all
+/// have played. Returns whether any played.
+template <class TransformOf, class TimeOf>
+bool PlayEach(Entity entity, const std::vector<std::shared_ptr<TimeLine>>& timeLines, TransformOf&& transformOf,
+              TimeOf&& timeOf) {
+  std::exception_ptr first;
+  bool anyRan = false;
+  for (std::size_t i = 0; i < timeLines.size(); ++i) {  // A callback may add to the list.
+    const std::shared_ptr<TimeLine> timeLine = timeLines[i];
+    if (timeLine->Done()) continue;
+    const platform::Ref<platform::Transform> transform = transformOf();
+    if (!transform) break;  // The object has gone, and with it what there was to move.
+    anyRan = true;
+    try {
+      timeLine->Update(entity, timeOf(*timeLine), *transform);
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  if (first) std::rethrow_exception(first);
+  return anyRan;
+}
+
 }  // namespace
 
 void TweenComp::ForceComplete(Entity entity) const {
-  // A copy: outside an iteration a callback can move or end this very component.
-  for (const std::shared_ptr<TimeLine>& timeLine : std::vector(timeLines)) {
-    if (timeLine->Done()) continue;
-    // Read again for each: a callback of the one before may have ended the object, or the entity.
-    const platform::Ref<platform::Transform> transform = TransformOf(entity);
-    if (!transform) return;  // The object has gone, and with it what there was to move.
-    timeLine->Update(entity, ForcedTime(*timeLine), *transform);
-  }
+  // A copy: outside an iteration a callback can move or end this very component. The transform is read again for
+  // each timeline, since a callback of the one before may have ended the object, or the entity.
+  PlayEach(
+      entity, std::vector(timeLines), [entity] { return TransformOf(entity); }, ForcedTime);
 }
 
 void DropTweens(Entity entity) {
@@ -43,27 +66,38 @@ void DropTweens(Entity entity) {
   for (const std::shared_ptr<TimeLine>& timeLine : entity.GetComponent<TweenComp>().timeLines) timeLine->Drop();
 }
 
-void TweenSystem::Update() {
-  tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
-    faults.Guard(entity, [&] { UpdateTween(entity, transformComp, tweenComp); });
-  });
-  // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
-  for (const Entity entity : finished) {
-    if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
+void TweenRemove(Entity entity, bool forceComplete) {
+  if (!entity.HasComponent<TweenComp>()) return;
+  std::exception_ptr fault;
+  if (forceComplete) {
+    try {
+      entity.GetComponent<TweenComp>().ForceComplete(entity);
+    } catch (...) {
+      fault = std::current_exception();
+    }
   }
-  finished.clear();
-  faults.EndPass();
+  entity.RemoveComponent<TweenComp>();  // Nothing, once the entity has ended.
+  if (fault) std::rethrow_exception(fault);
+}
+
+void TweenSystem::Update() {
+  finished.clear();  // Also of a pass that a fault cut short.
+  faults.RunPass([&] {
+    tweenFilter.ForEach([this](Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
+      faults.Guard(entity, [&] { UpdateTween(entity, transformComp, tweenComp); });
+    });
+    // Only once the pass's changes are applied can a chain that a callback has started be told from a finished one.
+    for (const Entity entity : finished) {
+      if (entity.HasComponent<TweenComp>() && NothingToPlay(entity)) entity.RemoveComponent<TweenComp>();
+    }
+  });
 }
 
 void TweenSystem::UpdateTween(Entity entity, const TransformComp& transformComp, const TweenComp& tweenComp) {
-  bool anyRan = false;
   // Without a transform the object went with an ancestor, and there is nothing left to move.
-  for (std::size_t i = 0; transformComp.transform && i < tweenComp.timeLines.size(); ++i) {
-    const std::shared_ptr<TimeLine> timeLine = tweenComp.timeLines[i];
-    if (timeLine->Done()) continue;
-    timeLine->Update(entity, Ecs::DTime::deltaTime, *transformComp.transform);
-    anyRan = true;
-  }
+  const bool anyRan = PlayEach(
+      entity, tweenComp.timeLines, [&] { return transformComp.transform; },
+      [](const TimeLine&) { return Ecs::DTime::deltaTime; });
   if (!anyRan) finished.push_back(entity);
 }
 

@@ -7,6 +7,7 @@ using namespace platform;
 using namespace Ecs;
 using namespace Integration;
 using namespace DestroySystems;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -173,6 +174,47 @@ TEST_F(DeadObjectsTest, AFaultIsReportedOnceWhileItLastsAndAgainWhenItComesBack)
   EXPECT_EQ(listenTo(heir, bare), 1u);
   EXPECT_EQ(listenTo(heir, EntityOf("Stick")), 0u);
   EXPECT_FALSE(heir.GetComponent<JoystickListenerComp>().inputs.at(0).inputStarted);
+}
+
+TEST_F(DeadObjectsTest, AHookThatFailsAsThePassEndsLeavesNoFaultOfItToTheNext) {
+  LoadLevel();
+  // The reset hook fails as the destruction of an orphan is applied, when the loop of the pass ends.
+  TheWorld().SetCustomReset<LinkComp>([](LinkComp&) { throw std::runtime_error("the hook"); });
+  const auto hook = [&] {
+    const Entity orphan = SpawnAt();
+    orphan.AddComponent(LinkComp{});
+    orphan.AddComponent(ParentComp{});  // Of no parent, so it ends.
+  };
+  const std::array bares{TheWorld().NewEntity(), TheWorld().NewEntity()};  // Parents without TransformComp.
+  for (const Entity bare : bares) bare.AddTag<MarkTag>();
+  const auto faulty = [&](int cause) {
+    const Entity child = SpawnAt();
+    child.AddComponent(ParentComp{.parentEntity = bares.at(cause)});
+    return child;
+  };
+  Entity first;
+  const struct {
+    std::function<void()> before;
+    int cause;  // The parent named, -1 for none and 2 for the hook.
+  } frames[] = {
+      {[&] { first = faulty(0), hook(); }, 2},
+      {[&] { first.Destroy(), faulty(1); }, 1},  // Neither the old fault again nor a new one hidden.
+      {[] {}, -1},
+      {[&] { first = faulty(0), hook(); }, 2},
+      {[] {}, 0},  // Not reported yet, and it lasts.
+      {[] {}, -1},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    frames[frame].before();
+    RunFrames();
+    const std::vector<std::string> errors = log.TakeErrors();
+    const int cause = frames[frame].cause;
+    ASSERT_EQ(errors.size(), cause < 0 ? 0u : 1u) << "frame " << frame + 1;
+    EXPECT_THAT(errors, Each(HasSubstr(cause == 2  ? "the hook"
+                                       : cause < 0 ? ""
+                                                   : bares.at(cause).ToString())))
+        << "frame " << frame + 1;
+  }
 }
 
 TEST_F(DeadObjectsTest, AnEntityEndsWithItsObjectWhateverEndsThat) {

@@ -8,7 +8,9 @@ using namespace Ecs;
 using namespace Integration;
 using namespace DestroySystems;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class SmallSystemsTest : public LevelFixture<> {
  protected:
@@ -158,6 +160,38 @@ TEST_F(SmallSystemsTest, ACycleOfParentsIsRefusedOnceAndStaysPut) {
     EXPECT_EQ(log.TakeErrors().size(), errors);
     EXPECT_EQ(GetTransform(first).Position(), Vector3());
     EXPECT_EQ(GetTransform(second).Position(), Vector3());
+  }
+}
+
+TEST_F(SmallSystemsTest, AFaultOfAChainOfParentsIsNamedByItsCauseInEveryFrameAndTheRestFollow) {
+  const auto link = [](Entity child, Entity parent) { child.AddComponent(ParentComp{{}, parent, {0, 1, 0}, {}}); };
+  for (const bool cycle : {false, true}) {
+    for (const bool childFirst : {true, false}) {  // Rows come in the order in which the links are added.
+      LoadLevel();
+      // The child's parent follows an entity without TransformComp, or one that follows it back.
+      const Entity child = SpawnAt();
+      const Entity parent = SpawnAt({1, 0, 0});
+      const Entity grandparent = cycle ? SpawnAt() : TheWorld().NewEntity();
+      if (!cycle) grandparent.AddComponent(LinkComp{});
+      if (childFirst) link(child, parent);
+      link(parent, grandparent);
+      if (cycle) link(grandparent, parent);
+      if (!childFirst) link(child, parent);
+      const std::string cause = cycle ? " follows itself through its parents" : grandparent.ToString() + " has no";
+
+      std::vector<std::string> errors;
+      Entity latecomer;
+      for (int frame = 0; frame < 4; ++frame) {
+        if (frame == 2) link(latecomer = SpawnAt(), child);
+        RunFrames();
+        for (const std::string& error : log.TakeErrors()) errors.push_back(error);
+      }
+      ASSERT_EQ(errors.size(), 1u) << cycle << childFirst;
+      EXPECT_THAT(errors[0], HasSubstr(cause)) << cycle << childFirst;
+      EXPECT_THAT(errors[0], Not(HasSubstr(child.ToString()))) << cycle << childFirst;
+      EXPECT_EQ(GetTransform(child).Position(), Vector3(1, 1, 0)) << cycle << childFirst;  // Where its parent stands.
+      EXPECT_EQ(GetTransform(latecomer).Position(), Vector3(1, 2, 0)) << cycle << childFirst;
+    }
   }
 }
 

@@ -223,21 +223,71 @@ TEST_F(TimeLineTest, AChainStartedFromACallbackOnAnotherEntityIsKeptInEitherOrde
   }
 }
 
-TEST_F(TimeLineTest, NoStepRunsAfterAStepEndsTheEntity) {
+TEST_F(TimeLineTest, NoStepOfAnyTimelineFollowsAStepThatTookTheObject) {
+  using Chain = TweenFactory&(TweenFactory&);
+  const auto call = [](void (*take)(Ecs::Entity)) {
+    return [take](TweenFactory& chain) -> TweenFactory& {
+      return chain.AddCallback(std::function<void(Ecs::Entity)>(take));
+    };
+  };
   const struct {
     const char* name;
-    std::function<TweenFactory&()> open;
+    std::function<Chain> take;
+    bool inThePass;     // Where the end of the entity waits for the pass, the steps of this frame play on.
+    const char* notes;  // Moved to another object, it still has one for the other timeline.
   } cases[] = {
-      {"destroyed", [&]() -> TweenFactory& { return Tween(entity).DestroyEntity(); }},
-      {"unbound", [&]() -> TweenFactory& { return Tween(entity).UnbindEntity(); }},
+      {"its object destroyed at once",
+       call([](Ecs::Entity self) { Scene::DestroyNow(*Integration::GetGameObject(self)); }), true, ""},
+      {"the destroy step", [](TweenFactory& chain) -> TweenFactory& { return chain.DestroyEntity(); }, true, ""},
+      {"the unbind step", [](TweenFactory& chain) -> TweenFactory& { return chain.UnbindEntity(); }, true, ""},
+      {"the entity destroyed", call([](Ecs::Entity self) { self.Destroy(); }), false, ""},
+      {"the entity unbound", call(Integration::Unbind), false, ""},
+      {"its TransformComp removed", call([](Ecs::Entity self) { self.RemoveComponent<Integration::TransformComp>(); }),
+       false, ""},
+      {"moved to another object", call([](Ecs::Entity self) { Integration::Rebind(self, Scene::Create()); }), true,
+       "z"},
   };
-  for (const auto& [name, open] : cases) {
-    notes.clear();
-    entity = SpawnAt();
-    open().AddCallback(Note('x')).And().Wait(0.125f).AddCallback(Note('y')).Start();
-    Quarters(1);
-    EXPECT_EQ(notes, "") << name;
+  for (const auto& [name, take, inThePass, expected] : cases) {
+    for (const std::string how : {"in the pass", "forced", "removed"}) {
+      if (how == "in the pass" && !inThePass) continue;
+      notes.clear();
+      entity = SpawnAt();
+      take(Tween(entity).Wait(0.125f))
+          .AddCallback(Note('x'))
+          .AddCallback([this](Ecs::Entity self) {
+            Integration::GetTransform(self).Position();
+            notes += 'y';
+          })
+          .And()
+          .Wait(0.125f)
+          .AddCallback(Note('z'))
+          .Start();
+      if (how == "in the pass") Quarters(1);
+      if (how == "forced") {
+        EXPECT_NO_THROW(entity.GetComponent<TweenComp>().ForceComplete(entity)) << name;
+      }
+      if (how == "removed") {
+        EXPECT_NO_THROW(TweenRemove(entity)) << name;
+        EXPECT_FALSE(Tweening()) << name;
+      }
+      EXPECT_EQ(notes, expected) << name << ", " << how;
+      EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << name << ", " << how;
+    }
   }
+
+  // At a turn, where the last step calls back once more.
+  notes.clear();
+  entity = SpawnAt();
+  int calls = 0;
+  Tween(entity, false, PingPong, 1)
+      .AddCallback(Note('x'))
+      .Wait(0.125f)
+      .AddCallback([&](Ecs::Entity self) {
+        if (++calls == 2) self.Destroy();
+      })
+      .Start();
+  EXPECT_NO_THROW(TweenRemove(entity));
+  EXPECT_EQ(notes, "x");
 }
 
 TEST_F(TimeLineTest, AChainStartedInThePassReplacesTheOldOneAfterItAndWhatWasDueRuns) {
@@ -289,16 +339,72 @@ TEST_F(TimeLineTest, AChainStartedInThePassReplacesTheOldOneAfterItAndWhatWasDue
   EXPECT_EQ(Pose().Position().x, 1);
 }
 
-TEST_F(TimeLineTest, ACallbackThatThrowsHoldsUpNoOtherEntityAndIsThrownAtTheEndOfThePass) {
+TEST_F(TimeLineTest, ACallbackThatThrowsHoldsUpNoOtherTimelineOrEntityAndTheFirstIsThrownAtTheEnd) {
+  const auto tween = [](Ecs::Entity tweened) {
+    Tween(tweened)
+        .AddCallback([] { throw std::runtime_error("no luck"); })
+        .ScaleTo(0.25f, Vector3(2), Linear)
+        .And()
+        .AddCallback([] { throw std::runtime_error("bad luck"); })
+        .And()
+        .Move(1, {4, 0, 0}, Linear)
+        .Start();
+  };
   const Ecs::Entity other = SpawnAt();
-  Tween(entity).AddCallback([] { throw std::runtime_error("no luck"); }).Move(0.25f, {1, 0, 0}, Linear).Start();
+  tween(entity);
   Tween(other).Move(0.25f, {1, 0, 0}, Linear).Start();
   Quarters(1);
   EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no luck")));
+  EXPECT_EQ(Pose().Position().x, 1);
   EXPECT_EQ(Integration::GetTransform(other).Position().x, 1);
   Quarters(1);
-  EXPECT_EQ(Pose().Position().x, 1);  // Its own chain goes on from the step after.
+  EXPECT_EQ(Pose().LocalScale(), Vector3(2));  // Its own chain goes on from the step after.
+  EXPECT_EQ(Pose().Position().x, 2);
   EXPECT_TRUE(log.TakeErrors().empty());
+
+  for (const bool removed : {false, true}) {
+    entity = SpawnAt();
+    tween(entity);
+    const auto force = [&] { removed ? TweenRemove(entity) : entity.GetComponent<TweenComp>().ForceComplete(entity); };
+    EXPECT_THAT(force, testing::ThrowsMessage<std::runtime_error>(testing::StrEq("no luck"))) << removed;
+    EXPECT_EQ(Pose().Position().x, 4) << removed;
+    EXPECT_EQ(Tweening(), !removed);
+  }
+}
+
+TEST_F(TimeLineTest, AHookThatFailsAsThePassEndsLeavesNoFaultOfItToTheNext) {
+  // The reset hook fails as the queued removal is applied, when the loop of the pass ends.
+  TheWorld().SetCustomReset<LinkComp>([](LinkComp&) { throw std::runtime_error("the hook"); });
+  const auto hook = [&] {
+    const Ecs::Entity hooked = SpawnAt();
+    hooked.AddComponent(LinkComp{});
+    Tween(hooked).AddCallback([](Ecs::Entity self) { self.RemoveComponent<LinkComp>(); }).Start();
+  };
+  const auto fail = [](const std::string& what) { return [what] { throw std::runtime_error(what); }; };
+  const auto faulty = [&](const std::string& what, int frames) {
+    TweenFactory& chain = Tween(SpawnAt()).AddCallback(fail(what));
+    for (int frame = 1; frame < frames; ++frame) chain.Wait(0.25f).AddCallback(fail(what));
+    chain.Start();
+  };
+  const struct {
+    std::function<void()> before;
+    const char* error;  // Empty for none.
+  } frames[] = {
+      {[&] { faulty("one", 1), hook(); }, "the hook"},
+      {[&] { faulty("two", 2); }, "two"},  // Neither the old fault again nor a new one hidden.
+      {[] {}, ""},
+      {[&] { faulty("three", 3), hook(); }, "the hook"},
+      {[] {}, "three"},  // Not reported yet, and it lasts.
+      {[] {}, ""},
+  };
+  for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+    frames[frame].before();
+    Quarters(1);
+    const std::vector<std::string> errors = log.TakeErrors();
+    const char* const error = frames[frame].error;
+    ASSERT_EQ(errors.size(), *error ? 1u : 0u) << "frame " << frame + 1;
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr(error))) << "frame " << frame + 1;
+  }
 }
 
 TEST_F(TimeLineTest, RemovingTheTweenOfAnObjectThatHasGoneOnlyRemovesIt) {

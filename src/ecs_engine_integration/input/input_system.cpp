@@ -39,9 +39,10 @@ void InputSystem::PreUpdate() {
     if (joystick.HasItsParts()) joystick.Update(inputData);
   });
   inputListenerFilter.ForEach([&](InputListenerComp& listener) { listener.input = inputData; });
-  joystickListenerFilter.ForEach(
-      [&](Entity entity, JoystickListenerComp& listener) { faults.Guard(entity, [&] { Listen(listener); }); });
-  faults.EndPass();
+  faults.RunPass([&] {
+    joystickListenerFilter.ForEach(
+        [&](Entity entity, JoystickListenerComp& listener) { faults.Guard(entity, [&] { Listen(listener); }); });
+  });
 }
 
 /// A joystick that has ended reads as untouched. One that lives must be a joystick.

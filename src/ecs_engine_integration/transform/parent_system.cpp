@@ -1,6 +1,8 @@
 #include "ecs_engine_integration/transform/parent_system.h"
 
 #include <algorithm>
+#include <limits>
+#include <stdexcept>
 
 namespace Pelko::PelkoEcsEngineIntegration {
 
@@ -53,11 +55,12 @@ void ParentSystem::Update() {
     std::ranges::fill(marks, 0);
     update = 2;
   }
-  Follow(parentFilter);
-  Follow(parentTransformFilter);
-  Follow(parentNoRotFilter);
-  Follow(parentTransformNoRotFilter);
-  faults.EndPass();
+  faults.RunPass([&] {
+    Follow(parentFilter);
+    Follow(parentTransformFilter);
+    Follow(parentNoRotFilter);
+    Follow(parentTransformNoRotFilter);
+  });
 }
 
 template <class Link>
@@ -72,19 +75,28 @@ void ParentSystem::Follow(const Ecs::Filter<Link, TransformComp>& children) {
 /// A parent that follows a parent of its own is placed before its children, whatever the order of their rows. The
 /// chain is walked up and then placed down in a loop, so that its length is bounded by memory alone.
 ///
-/// The marks of a chain that failed stay until the next update. Only the entities below it can meet them, and those
-/// fail with it anyway.
+/// Each member's fault is its own: a member whose parent has no TransformComp fails alone, and those below it follow it
+/// where it stands; the members of a cycle fail, and those below the cycle follow it. Every member ends the update
+/// marked as handled, whether it was placed or failed, so that no later walk takes it for a member of its own chain.
 void ParentSystem::PlaceChain(Entity entity) {
   chain.assign(1, entity);
   MarkOf(entity) = update + 1;
+  std::size_t cycle = std::numeric_limits<std::size_t>::max();  // Where the chain enters a cycle, if it does.
   for (Entity parent = ParentToPlace(entity); !parent.IsNull(); parent = ParentToPlace(parent)) {
-    if (MarkOf(parent) == update + 1) throw std::logic_error(parent.ToString() + " follows itself through its parents");
+    if (MarkOf(parent) == update + 1) {
+      cycle = static_cast<std::size_t>(std::ranges::find(chain, parent) - chain.begin());
+      break;
+    }
     chain.push_back(parent);
     MarkOf(parent) = update + 1;
   }
-  for (auto member = chain.rbegin(); member != chain.rend(); ++member) {
-    WithLink(*member, [&](const auto& link) { Place(*member, link); });
-    MarkOf(*member) = update;
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    const Entity member = chain[i];
+    faults.Guard(member, [&] {
+      if (i >= cycle) throw std::logic_error(member.ToString() + " follows itself through its parents");
+      WithLink(member, [&](const auto& link) { Place(member, link); });
+    });
+    MarkOf(member) = update;
   }
 }
 
