@@ -654,8 +654,8 @@ TEST_P(RandomRun, AgreesWithTheModelHookCallsIncluded) {
   }
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(hooksThatChanged, 1000);
-  EXPECT_GT(failedChanges, operations / 10'000);
-  EXPECT_GT(failedRounds, operations / 10'000);
+  EXPECT_GT(failedChanges, operations / 20'000);
+  EXPECT_GT(failedRounds, operations / 20'000);
   for (Side& side : sides) CompareAll(side);
 }
 

@@ -298,6 +298,17 @@ TEST_F(Reach, WhatADisabledComponentBringsBackIsTheLastValueWritten) {
   EXPECT_FALSE(f.HasDisabledComponent<A>());
   g.EnableComponent<A>();
   EXPECT_EQ(g.GetComponent<A>().value, 4);
+
+  // Enabled twice in one loop, it comes back once.
+  const Entity h = Spawn<A>(5);
+  h.DisableComponent<A>();
+  everything.ForEach([&](Entity entity) {
+    if (entity != h) return;
+    h.EnableComponent<A>();
+    h.EnableComponent<A>();
+  });
+  EXPECT_EQ(h.GetComponent<A>().value, 5);
+  EXPECT_FALSE(h.HasDisabledComponent<A>());
 }
 
 /// Runs what it is given in its Update.
