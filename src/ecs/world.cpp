@@ -167,7 +167,8 @@ const std::any* World::FindAside(int slot, int componentId) const {
 }
 
 void World::DisableNow(EntityId entityId, int componentId, std::any& copy) {
-  std::any& aside = disabledComponents[entityId.idx][componentId];
+  std::map<int, std::any>& slotAside = disabledComponents[entityId.idx];
+  std::any& aside = slotAside[componentId];
   std::swap(aside, copy);
   const platform::Ref<World> self(*this);
   try {
@@ -175,7 +176,7 @@ void World::DisableNow(EntityId entityId, int componentId, std::any& copy) {
   } catch (...) {
     if (self && HasComponent(entityId, componentId)) {  // It failed before the move, when hooks change only others.
       std::swap(aside, copy);
-      if (!aside.has_value()) disabledComponents[entityId.idx].erase(componentId);
+      if (!aside.has_value()) slotAside.erase(componentId);
       DropEmptyAside(entityId.idx);
     }
     throw;
@@ -228,6 +229,7 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
+    delayedComponentOperations.Reserve(delayedComponentOperations.Count() + static_cast<int>(ids.size()));
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
