@@ -511,6 +511,19 @@ struct Doomed {
 };
 
 const std::string fussy = "Fussy refused to be made";
+
+/// Entity 1 has Fussy aside. In one loop entity 0 gains B, and then entity 1's Fussy is enabled with the `failAt`-th
+/// default of Fussy failing.
+void EnableFussyAfterAnAddition(Faults& test, int failAt) {
+  test.At(1).AddComponent(Fussy(11));
+  test.At(1).DisableComponent<Fussy>();
+  test.withA.ForEach([&](Entity entity) {
+    if (entity == test.At(0)) entity.AddComponent(With<B>(10));
+    if (entity != test.At(1)) return;
+    entity.EnableComponent<Fussy>();
+    Fussy::failAt = failAt;
+  });
+}
 const std::string copyThrows = "CopyThrows refused to be copied";
 
 /// Runs `change` on each entity with A from inside a loop over them, and once the loop has ended rethrows the first
@@ -668,14 +681,7 @@ INSTANTIATE_TEST_SUITE_P(
               fussy, 3, [](Faults& test) { EXPECT_TRUE(test.At(1).HasComponent<B>()); }},
         Fault{"ARoundThatFailsWhileResolvingMovesNoEntity",
               [](Faults& test) {
-                test.At(1).AddComponent(Fussy(11));
-                test.At(1).DisableComponent<Fussy>();
-                InLoop(test, [&](Entity entity) {
-                  if (entity == test.At(0)) entity.AddComponent(With<B>(10));
-                  if (entity != test.At(1)) return;
-                  entity.EnableComponent<Fussy>();
-                  Fussy::failAt = 1;  // The first page of queued values of Fussy, which takes its value.
-                });
+                EnableFussyAfterAnAddition(test, 1);  // The first page of queued values of Fussy.
               },
               fussy,
               3,
@@ -687,15 +693,8 @@ INSTANTIATE_TEST_SUITE_P(
               {"1:Fussy"}},
         Fault{"ARoundThatFailsAtAMoveKeepsTheEntitiesNotMovedYet",
               [](Faults& test) {
-                test.At(1).AddComponent(Fussy(11));
-                test.At(1).DisableComponent<Fussy>();
-                InLoop(test, [&](Entity entity) {
-                  if (entity == test.At(0)) entity.AddComponent(With<B>(10));
-                  if (entity != test.At(1)) return;
-                  entity.EnableComponent<Fussy>();
-                  // Past the first page of queued values, the default of its row in {A, B, Fussy}.
-                  Fussy::failAt = PoolPages::firstPageRows + 1;
-                });
+                // Past the first page of queued values, the default of its row in {A, B, Fussy}.
+                EnableFussyAfterAnAddition(test, PoolPages::firstPageRows + 1);
               },
               fussy,
               3,
