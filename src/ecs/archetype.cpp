@@ -1,5 +1,7 @@
 #include "ecs/archetype.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace Pelko::Ecs {
@@ -19,8 +21,20 @@ Archetype::Archetype(const BitSet& componentBitSet, const BitSet& tagBitSet, int
 
 void Archetype::Resize(int newCapacity) {
   if (IsLocked()) throw std::logic_error("an archetype was resized during an iteration over it");
-  entities.Resize(newCapacity);
-  for (const auto& pool : componentPools) pool->Resize(newCapacity);
+  try {
+    entities.Resize(newCapacity);
+    for (const auto& pool : componentPools) pool->Resize(newCapacity);
+  } catch (...) {
+    NoteRoom();
+    throw;
+  }
+  NoteRoom();
+}
+
+void Archetype::NoteRoom() {
+  if (defaultMayThrow) return;
+  room = entities.Capacity();
+  for (const auto& pool : componentPools) room = std::min(room, pool->Room());
 }
 
 std::string Archetype::ToString() const {
@@ -49,11 +63,21 @@ Archetype& ArchetypeMap::FindOrCreate(const BitSet& componentBitSet, const BitSe
   std::unique_ptr<Node>* link = &buckets[BucketOf(componentBitSet, tagBitSet)];
   while (*link && !(*link)->archetype.HasSets(componentBitSet, tagBitSet)) link = &(*link)->next;
   if (!*link) {
-    link->reset(new Node{Archetype(componentBitSet, tagBitSet, numberOfArchetypes++)});
-    HandOutHooks((*link)->archetype);
+    // Whole before it is linked, so that an archetype that fails to be made leaves no trace.
+    std::unique_ptr<Node> node(new Node{Archetype(componentBitSet, tagBitSet, numberOfArchetypes)});
+    HandOutHooks(node->archetype);
+    *link = std::move(node);
+    ++numberOfArchetypes;
     created = true;
   }
   return (*link)->archetype;
+}
+
+void ArchetypeMap::Drop(Archetype& archetype) {
+  if (cachedArchetype == &archetype) cachedArchetype = nullptr;
+  std::unique_ptr<Node>* link = &buckets[BucketOf(archetype.componentBitSet, archetype.tagBitSet)];
+  while (*link && &(*link)->archetype != &archetype) link = &(*link)->next;
+  if (*link) *link = std::move((*link)->next);
 }
 
 bool ArchetypeMap::AnyLocked() const {

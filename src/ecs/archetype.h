@@ -33,12 +33,11 @@ class Archetype {
     return componentBitSet.IsSame(components) && tagBitSet.IsSame(tags);
   }
 
-  /// Whether one more entity joins without an allocation, and without a default value that may fail to be made. The
-  /// pools of an archetype grow in step, so the first tells for all.
-  bool HasRoom() const {
-    return entities.Count() < entities.Capacity() && !defaultMayThrow &&
-           (componentPools.empty() || !componentPools.front()->IsFull());
-  }
+  /// Whether one more entity joins without an allocation, and without a default value that may fail to be made.
+  bool HasRoom() const { return entities.Count() < room; }
+  /// Takes note of the room that the entity list and every pool have made, after they grew or shrank; never while a
+  /// default value may fail to be made, since each entity that joins needs one made for it first.
+  void NoteRoom();
 
   /// Throws while the archetype is being iterated.
   void Resize(int newCapacity);
@@ -63,6 +62,9 @@ class Archetype {
   friend class ArchetypeMap;
 
   std::vector<IComponentPool*> poolsById;
+  /// The entities that the entity list and every pool hold without an allocation: a pool whose page failed to be
+  /// made lags behind the others.
+  int room = 0;
   int lockCounter = 0;
   bool hasResetHooks = false;
   bool hasAssignHooks = false;
@@ -90,6 +92,8 @@ class ArchetypeMap {
 
   /// Whether an iteration or a change holds one of the archetypes.
   bool AnyLocked() const;
+  /// Forgets a new archetype that no entity has joined, whose creation could not be completed.
+  void Drop(Archetype& archetype);
 
   // By component id.
   UniqueIdDic<std::any> customResetMap;

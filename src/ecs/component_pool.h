@@ -34,12 +34,15 @@ class IComponentPool {
   virtual void AddReservedRow() = 0;
   /// Whether the next row needs a page that the pool does not have yet.
   bool IsFull() const { return count == room; }
+  int Room() const { return room; }
   /// Whether making a default value may throw, so that a move must make it before the first row moves.
   bool DefaultMayThrow() const { return defaultMayThrow; }
   virtual std::any Get(int idx) = 0;
   virtual void Set(int idx, const std::any& value) = 0;
-  /// Through the assign hook, when there is one.
-  virtual void SetNewComponent(int idx, const std::any& value) = 0;
+  /// A new row holding a copy of the value; when the copy or the row fails, the pool is as it was.
+  virtual void AddCopy(const std::any& value) = 0;
+  /// Moves the value out of its box into the row, through the assign hook when there is one.
+  virtual void SetNewComponent(int idx, std::any& value) = 0;
   virtual void SetCustomReset(const std::any& resetFunc) = 0;
   virtual void SetCustomAssign(const std::any& assignFunc) = 0;
   virtual void RemoveAll() = 0;
@@ -90,29 +93,14 @@ struct PoolPages {
   }
 };
 
-/// Whether moving a T cannot throw. The vectors of the maths library declare copies that are not marked as such,
-/// though copying their floats cannot throw. So a type whose destructor does nothing, and which therefore holds nothing
-/// outside itself, counts as plain data that copies without throwing; and a type that holds such vectors beside members
-/// that move without throwing says so with `static constexpr bool movesWithoutThrowing = true`.
-template <class T>
-concept MovesWithoutThrowing = (std::is_nothrow_move_constructible_v<T> && std::is_nothrow_move_assignable_v<T>) ||
-                               std::is_trivially_destructible_v<T> || requires {
-  requires T::movesWithoutThrowing;
-};
-
 /// Growing adds a page and never moves a row, so a reference to a row holds while other rows are added, also during an
 /// iteration that hands it out; only removing a row of the pool moves another into its place. Within a page the rows
 /// lie side by side, so iterating them is as fast as a plain loop.
 ///
-/// A component type must be default-constructible, and its move construction and move assignment must not throw
-/// (`MovesWithoutThrowing`): an entity's values move between archetypes row by row, and a move that failed halfway
-/// would leave the entity in neither. Its default construction, copying and destruction may throw. A row past the count
-/// holds what a move left there, or a default value.
+/// `CheckComponentType` tells what T must offer. A row past the count holds what a move left there, or a default value.
 template <class T>
 class ComponentPool final : public IComponentPool {
-  static_assert(MovesWithoutThrowing<T>,
-                "a component's move construction and move assignment must not throw, since an entity's values move "
-                "between archetypes one row at a time and a move that failed halfway would leave it in neither");
+  static_assert(CheckComponentType<T>());
 
  public:
   /// Releases what a value holds outside the world. It must not change its own entity's structure.
@@ -182,7 +170,8 @@ class ComponentPool final : public IComponentPool {
   }
   std::any Get(int idx) override { return (*this)[idx]; }
   void Set(int idx, const std::any& value) override { (*this)[idx] = std::any_cast<const T&>(value); }
-  void SetNewComponent(int idx, const std::any& value) override { Assign(idx, std::any_cast<T>(value)); }
+  void AddCopy(const std::any& value) override { Append(T(std::any_cast<const T&>(value))); }
+  void SetNewComponent(int idx, std::any& value) override { Assign(idx, std::move(std::any_cast<T&>(value))); }
   void SetCustomReset(const std::any& resetFunc) override { customReset = std::any_cast<CustomReset>(resetFunc); }
   void SetCustomAssign(const std::any& assignFunc) override { customAssign = std::any_cast<CustomAssign>(assignFunc); }
 

@@ -31,7 +31,11 @@ struct EntitySets {
 class EntityDataList {
  public:
   EntityDataList(int initCapacity, int freeIndicesInitCapacity)
-      : items(initCapacity), sets(initCapacity), marks(initCapacity), freeIndices(freeIndicesInitCapacity) {}
+      : items(initCapacity),
+        sets(initCapacity),
+        marks(initCapacity),
+        rounds(initCapacity),
+        freeIndices(freeIndicesInitCapacity) {}
 
   EntityData& Add(int& idx) {
     if (freeIndices.Count() == 0) [[unlikely]]
@@ -52,18 +56,21 @@ class EntityDataList {
     slot = {~slot.generationId, -1, nullptr};
     sets[idx] = blank;
     marks[idx] = 0;
+    rounds[idx] = 0;
   }
 
   /// The slot of a live entity, or null.
   const EntityData* LiveSlot(EntityId id) const {
-    if (!CouldHaveHandedOut(id)) return nullptr;
+    if (!InTable(id)) return nullptr;
     const EntityData& slot = items.begin()[id.idx];
     return slot.generationId == id.generationId ? &slot : nullptr;
   }
-  /// Whether the handle names a slot of the table with a generation that an entity may have had; a retired slot's
-  /// and a free slot's are negative.
+  /// Whether the handle names a slot of the table with a generation that an entity of the slot has had: not a
+  /// negative one, which is what a free or retired slot holds, nor one newer than the slot's.
   bool CouldHaveHandedOut(EntityId id) const {
-    return static_cast<unsigned>(id.idx) < static_cast<unsigned>(items.Count()) && id.generationId >= 0;
+    if (!InTable(id)) return false;
+    const int generation = items.begin()[id.idx].generationId;
+    return id.generationId <= (generation >= 0 ? generation : ~generation);
   }
 
   EntityData& operator[](int i) { return items[i]; }
@@ -73,6 +80,8 @@ class EntityDataList {
   /// What the world notes on a slot, 0 when it is handed out; kept apart, since it is written for many slots at once.
   std::uint32_t& MarkOf(int i) { return marks[i]; }
   std::uint32_t MarkOf(int i) const { return marks[i]; }
+  /// The queued round that is moving the entity, 0 when it is handed out.
+  std::uint32_t& RoundOf(int i) { return rounds[i]; }
 
   /// Slots ever handed out.
   int Count() const { return items.Count(); }
@@ -85,16 +94,23 @@ class EntityDataList {
     freeIndices.Reserve(idx + 1);
     sets.Reserve(idx + 1);
     marks.Reserve(idx + 1);
+    rounds.Reserve(idx + 1);
     items.Reserve(idx + 1);
     sets.Add() = blank;
     marks.Add() = 0;
+    rounds.Add() = 0;
     return items.Add() = {};
+  }
+
+  bool InTable(EntityId id) const {
+    return static_cast<unsigned>(id.idx) < static_cast<unsigned>(items.Count()) && id.generationId >= 0;
   }
 
   const EntitySets blank{BitSetFactory::CreateComponentBitSet(), BitSetFactory::CreateTagBitSet()};
   DynamicArray<EntityData> items;
   DynamicArray<EntitySets> sets;
   DynamicArray<std::uint32_t> marks;
+  DynamicArray<std::uint32_t> rounds;
   DynamicArray<int> freeIndices;
   int retired = 0;
 };

@@ -93,8 +93,9 @@ void World::DestroyEntity(EntityId entityId) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
+    destroyedEntities.Add({entityId});
     anyQueued = true;
-    return destroyedEntities.Add({entityId});
+    return;
   }
   DestroyNow(entityId);
   Complete();
@@ -157,10 +158,34 @@ IComponentPool& World::QueuedValues(int componentId) {
   return *values;
 }
 
-IComponentPool& World::QueueAddition(EntityId entityId, int componentId) {
-  IComponentPool& values = QueuedValues(componentId);
-  Queue({entityId, values.NumberOfComponents(), componentId});
-  return values;
+const std::any* World::FindAside(int slot, int componentId) const {
+  if (disabledComponents.empty()) return nullptr;
+  const auto aside = disabledComponents.find(slot);
+  if (aside == disabledComponents.end()) return nullptr;
+  const auto box = aside->second.find(componentId);
+  return box != aside->second.end() && box->second.has_value() ? &box->second : nullptr;
+}
+
+void World::DisableNow(EntityId entityId, int componentId, std::any& copy) {
+  std::map<int, std::any>& slotAside = disabledComponents[entityId.idx];
+  std::any& aside = slotAside[componentId];
+  std::swap(aside, copy);
+  const platform::Ref<World> self(*this);
+  try {
+    RemoveComponent(entityId, componentId);
+  } catch (...) {
+    if (self && HasComponent(entityId, componentId)) {  // It failed before the move, when hooks change only others.
+      std::swap(aside, copy);
+      if (!aside.has_value()) slotAside.erase(componentId);
+      DropEmptyAside(entityId.idx);
+    }
+    throw;
+  }
+}
+
+void World::DropEmptyAside(int slot) {
+  const auto aside = disabledComponents.find(slot);
+  if (aside != disabledComponents.end() && aside->second.empty()) disabledComponents.erase(aside);
 }
 
 IComponentPool& World::MoveToGain(EntityId entityId, int componentId) {
@@ -189,8 +214,9 @@ void World::ChangeTag(EntityId entityId, int tagIdOrComplement) {
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
+    delayedTagOperations.Add({entityId, tagIdOrComplement});
     anyQueued = true;
-    return delayedTagOperations.Add({entityId, tagIdOrComplement});
+    return;
   }
   EntitySets target = entityDataList.SetsOf(entityId.idx);
   ApplyTagChange(target.tagBitSet, tagIdOrComplement);
@@ -203,11 +229,13 @@ void World::RemoveComponents(EntityId entityId, std::span<const Type> componentT
   if (!IsChangeable(entityId)) return;
   CheckNoHookHandles(entityId);
   if (IsLocked(entityId)) {
+    delayedComponentOperations.Reserve(delayedComponentOperations.Count() + static_cast<int>(ids.size()));
     for (const int id : ids) RemoveComponent(entityId, id);
     return;
   }
   EntitySets target = entityDataList.SetsOf(entityId.idx);
   for (const int id : ids) target.componentBitSet.ClearBit(id);
+  if (target.componentBitSet.IsSame(entityDataList.SetsOf(entityId.idx).componentBitSet)) return;
   MoveTo(entityId, target);
   Complete();
 }
@@ -240,12 +268,30 @@ void World::AddComponentsAndTags(EntityId id, std::span<const std::any> componen
   if (!IsLocked(id)) {
     return MoveAndStore(id, CreateArchetype(components, tags), componentValues, componentIds);
   }
-  for (std::size_t i = 0; i < componentIds.size(); ++i) {
-    IComponentPool& values = QueueAddition(id, componentIds[i]);
-    values.AddComponent();
-    if (i < componentValues.size()) values.Set(values.NumberOfComponents() - 1, componentValues[i]);
+  // Every value and every entry of the queues is made before the first change is queued.
+  std::size_t made = 0;
+  try {
+    delayedComponentOperations.Reserve(delayedComponentOperations.Count() + static_cast<int>(componentIds.size()));
+    delayedTagOperations.Reserve(delayedTagOperations.Count() + static_cast<int>(tagIds.size()));
+    for (; made < componentIds.size(); ++made) {
+      IComponentPool& values = QueuedValues(componentIds[made]);
+      made < componentValues.size() ? values.AddCopy(componentValues[made]) : values.AddComponent();
+    }
+  } catch (...) {
+    while (made-- > 0) {
+      IComponentPool& values = *queuedValues[static_cast<std::size_t>(componentIds[made])];
+      values.SwapAndRemoveComponentMoved(values.NumberOfComponents() - 1);
+    }
+    throw;
   }
-  for (const int tagId : tagIds) ChangeTag(id, tagId);
+  for (std::size_t i = 0; i < componentIds.size(); ++i) {
+    // A component listed twice has two rows, the later one last.
+    int row = queuedValues[static_cast<std::size_t>(componentIds[i])]->NumberOfComponents() - 1;
+    for (std::size_t j = i + 1; j < componentIds.size(); ++j) row -= componentIds[j] == componentIds[i] ? 1 : 0;
+    delayedComponentOperations.Add({id, row, componentIds[i]});
+  }
+  for (const int tagId : tagIds) delayedTagOperations.Add({id, tagId});
+  anyQueued = true;
 }
 
 void World::AddComponents(EntityId id, std::span<const std::any> componentValues, std::span<const int> componentIds,
@@ -262,13 +308,13 @@ void World::AddComponents(EntityId id, std::span<const std::any> componentValues
 
 void World::MoveAndStore(EntityId id, Archetype& archetype, std::span<const std::any> componentValues,
                          std::span<const int> componentIds) {
+  std::vector<std::any> copies(componentValues.begin(), componentValues.end());  // Before the move; moved in after.
   MoveTo(id, {archetype.componentBitSet, archetype.tagBitSet});
-  if (!componentValues.empty()) {
+  if (!copies.empty()) {
     const HookGuard guard(*this, archetype, nullptr);
-    for (std::size_t i = 0; i < componentValues.size(); ++i) {
+    for (std::size_t i = 0; i < copies.size(); ++i) {
       handledEntity = id;
-      archetype.GetComponentPool(componentIds[i])
-          ->SetNewComponent(entityDataList[id.idx].archetypeIdx, componentValues[i]);
+      archetype.GetComponentPool(componentIds[i])->SetNewComponent(entityDataList[id.idx].archetypeIdx, copies[i]);
     }
   }
   Complete();
@@ -284,10 +330,20 @@ Archetype& World::CreateArchetype(const BitSet& componentBitSet, const BitSet& t
 }
 
 void World::UpdateQueries(Archetype& newArchetype) {
-  for (const auto& query : queries) {
-    if (query->componentMask.IsCompatible(newArchetype.componentBitSet, newArchetype.tagBitSet)) {
-      query->archetypes.push_back(&newArchetype);
+  const auto accepts = [&](const Query& query) {
+    return query.componentMask.IsCompatible(newArchetype.componentBitSet, newArchetype.tagBitSet);
+  };
+  try {  // Every query has room for it before the first one is given it, or the archetype is forgotten.
+    for (const auto& query : queries) {
+      std::vector<Archetype*>& list = query->archetypes;
+      if (accepts(*query) && list.size() == list.capacity()) list.reserve(std::max<std::size_t>(4, 2 * list.size()));
     }
+  } catch (...) {
+    archetypeMap.Drop(newArchetype);
+    throw;
+  }
+  for (const auto& query : queries) {
+    if (accepts(*query)) query->archetypes.push_back(&newArchetype);
   }
 }
 
@@ -296,7 +352,10 @@ inline void World::MoveInto(EntityId entityId, const BitSet& components, const B
 }
 
 inline void World::MoveTo(EntityId entityId, const EntitySets& target) {
-  MoveInto(entityId, target.componentBitSet, target.tagBitSet);
+  // An entity of no component and no tag is in no archetype, also after a removal of what it lacks.
+  if (entityDataList[entityId.idx].archetype || BitSetFactory::Hash(target.componentBitSet, target.tagBitSet) != 0) {
+    MoveInto(entityId, target.componentBitSet, target.tagBitSet);
+  }
   entityDataList.SetsOf(entityId.idx) = target;
 }
 
@@ -306,6 +365,7 @@ void World::PrepareMove(const Archetype* from, Archetype& to) {
     IComponentPool& pool = *to.componentPools[j];
     if (pool.IsFull() || pool.DefaultMayThrow()) pool.ReserveRow(!from || !from->GetComponentPool(to.componentIds[j]));
   }
+  to.NoteRoom();
 }
 
 void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
@@ -430,44 +490,56 @@ void World::ApplyRound(int firstDestruction, int firstComponentOperation, int fi
   }
 
   changedEntities.Clear();
-  for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
-    if (!IsEntityAlive(delayedComponentOperations[i].entityId)) continue;
-    if (delayedComponentOperations[i].componentValue < ComponentOperation::removal)
-      ResolveDisabling(firstComponentOperation, i);
-    const ComponentOperation& operation = delayedComponentOperations[i];
-    if (operation.componentValue == ComponentOperation::nothing) continue;
-    BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
-    if (operation.componentValue == ComponentOperation::removal) {
-      components.ClearBit(operation.componentId);
-    } else {
-      components.SetBit(operation.componentId);
-    }
-    changedEntities.Add(operation.entityId);
+  changedEntities.Reserve(componentOperationsEnd - firstComponentOperation + tagOperationsEnd - firstTagOperation);
+  if (++roundNumber == 0) [[unlikely]] {  // Marks of an earlier round of the counter must not read as current.
+    for (int idx = 0; idx < entityDataList.Count(); ++idx) entityDataList.RoundOf(idx) = 0;
+    roundNumber = 1;
   }
-  for (int i = firstTagOperation; i < tagOperationsEnd; ++i) {
-    const TagOperation& operation = delayedTagOperations[i];
-    if (!IsEntityAlive(operation.entityId)) continue;
-    ApplyTagChange(entityDataList.SetsOf(operation.entityId.idx).tagBitSet, operation.tagId);
-    changedEntities.Add(operation.entityId);
-  }
-
-  // Each is alive: a hook of one move that destroys an entity whose own move is still to come is queued, as it is
-  // marked.
   int moved = 0;
   const platform::Ref<World> self(*this);
   try {
+    // A slot's sets are edited once its operation is resolved, which may fail.
+    for (int i = firstComponentOperation; i < componentOperationsEnd; ++i) {
+      if (!IsEntityAlive(delayedComponentOperations[i].entityId)) continue;
+      if (delayedComponentOperations[i].componentValue < ComponentOperation::removal) {
+        ResolveDisabling(firstComponentOperation, i);
+      }
+      const ComponentOperation& operation = delayedComponentOperations[i];
+      if (operation.componentValue == ComponentOperation::nothing) continue;
+      BitSet& components = entityDataList.SetsOf(operation.entityId.idx).componentBitSet;
+      if (operation.componentValue == ComponentOperation::removal) {
+        components.ClearBit(operation.componentId);
+      } else {
+        components.SetBit(operation.componentId);
+      }
+      JoinRound(operation.entityId);
+    }
+    for (int i = firstTagOperation; i < tagOperationsEnd; ++i) {
+      const TagOperation& operation = delayedTagOperations[i];
+      if (!IsEntityAlive(operation.entityId)) continue;
+      ApplyTagChange(entityDataList.SetsOf(operation.entityId.idx).tagBitSet, operation.tagId);
+      JoinRound(operation.entityId);
+    }
+
+    // Each is alive: a hook of one move that destroys an entity whose own move is still to come is queued, as it is
+    // marked.
     for (; moved < changedEntities.Count(); ++moved) {
-      const EntitySets& sets = entityDataList.SetsOf(changedEntities[moved].idx);
-      MoveInto(changedEntities[moved], sets.componentBitSet, sets.tagBitSet);  // The queue gave the slot its sets.
+      const EntityId entityId = changedEntities[moved];
+      const EntitySets& sets = entityDataList.SetsOf(entityId.idx);  // The queue gave the slot its sets.
+      if (entityDataList[entityId.idx].archetype || BitSetFactory::Hash(sets.componentBitSet, sets.tagBitSet) != 0) {
+        MoveInto(entityId, sets.componentBitSet, sets.tagBitSet);
+      }
     }
   } catch (...) {
     if (self) {
       KeepUnmoved(moved, firstComponentOperation, componentOperationsEnd);
       StoreValues(firstComponentOperation, componentOperationsEnd);
+      ForgetAsideChanges();
     }
     throw;
   }
   StoreValues(firstComponentOperation, componentOperationsEnd);
+  ForgetAsideChanges();
 }
 
 void World::StoreValues(int firstComponentOperation, int componentOperationsEnd) {
@@ -491,40 +563,79 @@ void World::StoreValues(int firstComponentOperation, int componentOperationsEnd)
 void World::KeepUnmoved(int firstUnmoved, int firstComponentOperation, int componentOperationsEnd) {
   for (int i = firstUnmoved; i < changedEntities.Count(); ++i) {
     const EntityId entityId = changedEntities[i];
+    entityDataList.RoundOf(entityId.idx) = 0;
     const Archetype* const archetype = entityDataList[entityId.idx].archetype;
     EntitySets& sets = entityDataList.SetsOf(entityId.idx);
-    if (archetype && archetype->HasSets(sets.componentBitSet, sets.tagBitSet)) continue;  // Moved at an earlier entry.
     if (archetype) {
       sets = {archetype->componentBitSet, archetype->tagBitSet};
     } else {
       sets.componentBitSet.ClearAll();
       sets.tagBitSet.ClearAll();
     }
-    for (int op = firstComponentOperation; op < componentOperationsEnd; ++op) {
-      ComponentOperation& operation = delayedComponentOperations[op];
-      if (operation.entityId == entityId) operation.componentValue = ComponentOperation::nothing;
+  }
+  const auto kept = [&](int slot) { return entityDataList.RoundOf(slot) != roundNumber; };
+  for (int op = firstComponentOperation; op < componentOperationsEnd; ++op) {
+    ComponentOperation& operation = delayedComponentOperations[op];
+    if (kept(operation.entityId.idx)) operation.componentValue = ComponentOperation::nothing;
+  }
+  for (auto change = asideChanges.rbegin(); change != asideChanges.rend(); ++change) {
+    if (!kept(change->slot)) continue;
+    const auto aside = disabledComponents.find(change->slot);  // Its box is there: only the round forgets boxes.
+    if (aside == disabledComponents.end()) continue;
+    if (const auto box = aside->second.find(change->componentId); box != aside->second.end()) {
+      box->second = std::move(change->before);
     }
   }
+}
+
+std::any& World::ChangeAside(int slot, int componentId) {
+  if (asideChanges.size() == asideChanges.capacity()) {
+    asideChanges.reserve(std::max<std::size_t>(8, 2 * asideChanges.size()));
+  }
+  std::any& box = disabledComponents[slot][componentId];
+  asideChanges.push_back({slot, componentId, std::move(box)});
+  box.reset();
+  return box;
+}
+
+void World::ForgetAsideChanges() {
+  for (const AsideChange& change : asideChanges) {
+    const auto aside = disabledComponents.find(change.slot);
+    if (aside == disabledComponents.end()) continue;
+    const auto box = aside->second.find(change.componentId);
+    if (box != aside->second.end() && !box->second.has_value()) aside->second.erase(box);
+    if (aside->second.empty()) disabledComponents.erase(aside);
+  }
+  asideChanges.clear();
 }
 
 void World::ResolveDisabling(int firstOperationIdx, int operationIdx) {
   ComponentOperation& operation = delayedComponentOperations[operationIdx];
   const auto [entityId, kind, componentId] = operation;
   if (kind == ComponentOperation::enabling) {
-    const auto aside = disabledComponents.find(entityId.idx);
-    if (aside == disabledComponents.end() || !aside->second.contains(componentId)) {
+    const std::any* const aside = FindAside(entityId.idx, componentId);
+    if (!aside) {
       operation.componentValue = ComponentOperation::nothing;
       return;
     }
     IComponentPool& values = QueuedValues(componentId);
-    operation.componentValue = values.NumberOfComponents();
-    values.AddComponent();
-    values.Set(operation.componentValue, aside->second.extract(componentId).mapped());
+    values.AddCopy(*aside);
+    try {
+      ChangeAside(entityId.idx, componentId);
+    } catch (...) {
+      values.SwapAndRemoveComponentMoved(values.NumberOfComponents() - 1);
+      throw;
+    }
+    operation.componentValue = values.NumberOfComponents() - 1;
     return;
   }
   if (kind != ComponentOperation::disabling) return;
 
   // The value to put aside: that of the latest queued addition of the component, or else that of its row.
+  const auto putAside = [&](std::any copy) {
+    ChangeAside(entityId.idx, componentId) = std::move(copy);
+    operation.componentValue = ComponentOperation::removal;
+  };
   operation.componentValue = ComponentOperation::nothing;
   for (int i = operationIdx - 1; i >= firstOperationIdx; --i) {
     const ComponentOperation& earlier = delayedComponentOperations[i];
@@ -533,14 +644,11 @@ void World::ResolveDisabling(int firstOperationIdx, int operationIdx) {
       continue;
     }
     if (earlier.componentValue == ComponentOperation::removal) return;  // Absent by then.
-    disabledComponents[entityId.idx][componentId] = queuedValues[componentId]->Get(earlier.componentValue);
-    operation.componentValue = ComponentOperation::removal;
-    return;
+    return putAside(queuedValues[componentId]->Get(earlier.componentValue));
   }
   const EntityData& slot = entityDataList[entityId.idx];
   if (IComponentPool* pool = slot.archetype ? slot.archetype->GetComponentPool(componentId) : nullptr) {
-    disabledComponents[entityId.idx][componentId] = pool->Get(slot.archetypeIdx);
-    operation.componentValue = ComponentOperation::removal;
+    putAside(pool->Get(slot.archetypeIdx));
   }
 }
 

@@ -17,8 +17,12 @@ namespace Pelko::Ecs {
 /// the entity's archetype is being iterated, or earlier changes to the entity are still queued. Then it is queued, and
 /// the entity reads as before until the last iteration over this world ends. The changes to one entity take effect in
 /// the order in which they were made. A change to a dead entity does nothing; one through a handle that this world
-/// never handed out (a slot outside its table, a negative generation) throws. A change that fails leaves the entity's
-/// components, tags and values as they were.
+/// never handed out (a slot outside its table, a negative generation or one newer than its slot's) throws.
+///
+/// A change that fails for a default value, a copy or an allocation leaves the world as it was: every entity's
+/// components, tags, archetype and values, and what is set aside for it. A change that fails to be queued is not
+/// queued. When the queues fail to apply, every entity that has not moved yet keeps its components, tags, values and
+/// what is set aside, every one that has moved has all of its changes, and the rest of the queues is dropped.
 ///
 /// A reset hook runs while its entity is still whole; an assign hook once the value's row is in place. A hook may read
 /// and change any entity but its own: changing its own throws. What it changes in the archetypes of the change at work
@@ -48,7 +52,11 @@ class World final : public platform::Object {
     if (!IsChangeable(entityId)) return;
     CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) {
-      static_cast<ComponentPool<T>&>(QueueAddition(entityId, componentId)).Append(std::move(componentValue));
+      // The value first, so that an addition whose value fails to be stored is not queued.
+      auto& values = static_cast<ComponentPool<T>&>(QueuedValues(componentId));
+      delayedComponentOperations.Reserve(delayedComponentOperations.Count() + 1);
+      values.Append(std::move(componentValue));
+      Queue({entityId, values.NumberOfComponents() - 1, componentId});
     } else {
       AddNow(entityId, std::move(componentValue));
     }
@@ -103,22 +111,31 @@ class World final : public platform::Object {
     CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::disabling, ComponentId<T>::Get()});
     if (!HasComponent<T>(entityId)) return;
-    disabledComponents[entityId.idx][ComponentId<T>::Get()] = GetComponent<T>(entityId);
-    RemoveComponent<T>(entityId);
+    std::any copy = GetComponent<T>(entityId);
+    DisableNow(entityId, ComponentId<T>::Get(), copy);
   }
   template <ComponentType T>
   void EnableComponent(EntityId entityId) {
     if (!IsChangeable(entityId)) return;
     CheckNoHookHandles(entityId);
     if (IsLocked(entityId)) return Queue({entityId, ComponentOperation::enabling, ComponentId<T>::Get()});
-    if (!HasDisabledComponent<T>(entityId)) return;
-    AddComponent(entityId, std::any_cast<T>(disabledComponents[entityId.idx].extract(ComponentId<T>::Get()).mapped()));
+    const auto aside = disabledComponents.find(entityId.idx);
+    if (aside == disabledComponents.end()) return;
+    // Taken out whole, so that it goes back without an allocation when the addition fails.
+    auto node = aside->second.extract(ComponentId<T>::Get());
+    if (!node) return;
+    const platform::Ref<World> self(*this);
+    try {
+      AddNow(entityId, std::move(std::any_cast<T&>(node.mapped())));
+    } catch (...) {
+      if (self && !HasComponent<T>(entityId)) aside->second.insert(std::move(node));  // No code of its users ran.
+      throw;
+    }
+    DropEmptyAside(entityId.idx);
   }
   template <ComponentType T>
   bool HasDisabledComponent(EntityId entityId) const {
-    const auto aside = disabledComponents.find(entityId.idx);
-    return IsEntityAlive(entityId) && aside != disabledComponents.end() &&
-           aside->second.contains(ComponentId<T>::Get());
+    return IsEntityAlive(entityId) && FindAside(entityId.idx, ComponentId<T>::Get());
   }
 
   // Several changes in one move. Every value goes through the assign hook.
@@ -291,8 +308,8 @@ class World final : public platform::Object {
     return (archetype && archetype->IsLocked()) || (anyQueued && entityDataList.MarkOf(entityId.idx) == queueEpoch);
   }
   void Queue(ComponentOperation operation) {
-    anyQueued = true;
     delayedComponentOperations.Add(operation);
+    anyQueued = true;
   }
   /// Marks the entities of what was queued since the last call, so that their next changes wait too. An entity needs
   /// its mark only once its archetype may be unlocked while its changes wait: after a loop or a change whose hooks ran
@@ -307,8 +324,17 @@ class World final : public platform::Object {
 
   /// The values queued for the component.
   IComponentPool& QueuedValues(int componentId);
-  /// Returns the pool to append the value to.
-  IComponentPool& QueueAddition(EntityId entityId, int componentId);
+  bool HasComponent(EntityId entity, int componentId) const {
+    const EntityData* slot = entityDataList.LiveSlot(entity);
+    return slot && slot->archetype && slot->archetype->componentBitSet.IsBitSet(componentId);
+  }
+
+  // What is set aside. An empty box, which a queued round leaves while it applies, reads as nothing set aside.
+  const std::any* FindAside(int slot, int componentId) const;
+  /// Puts `copy` aside and removes the component; `copy` then holds what was aside before.
+  void DisableNow(EntityId entityId, int componentId, std::any& copy);
+  /// Forgets the slot's entry once nothing is aside in it.
+  void DropEmptyAside(int slot);
   /// Returns the pool in which the entity now has a row to fill.
   IComponentPool& MoveToGain(EntityId entityId, int componentId);
   void RemoveComponent(EntityId entityId, int componentId);
@@ -335,13 +361,25 @@ class World final : public platform::Object {
   void ApplyQueues();
   /// One round: the operations from the given positions of the queues on.
   void ApplyRound(int firstDestruction, int firstComponentOperation, int firstTagOperation);
-  /// After a move failed: the entities from `changedEntities[firstUnmoved]` on that have not moved keep their sets and
-  /// values, and drop the component operations of this round.
+  /// Lists the entity among those that the round moves, once.
+  void JoinRound(EntityId entityId) {
+    std::uint32_t& round = entityDataList.RoundOf(entityId.idx);
+    if (round == roundNumber) return;
+    round = roundNumber;
+    changedEntities.Add(entityId);
+  }
+  /// After the round failed: the entities from `changedEntities[firstUnmoved]` on, which have not moved, keep their
+  /// sets and what is set aside, and drop the component operations of this round.
   void KeepUnmoved(int firstUnmoved, int firstComponentOperation, int componentOperationsEnd);
   /// The values of the queued additions to the entities that have the component now, through the assign hooks.
   void StoreValues(int firstComponentOperation, int componentOperationsEnd);
-  /// Turns a queued disabling or enabling into the removal or addition that it amounts to at this point.
+  /// Turns a queued disabling or enabling into the removal or addition that it amounts to at this point. What it sets
+  /// aside, or takes, is noted in `asideChanges`, so that it can be undone.
   void ResolveDisabling(int firstOperationIdx, int operationIdx);
+  /// Notes what the round changes in what is set aside, and returns the box to change, now empty.
+  std::any& ChangeAside(int slot, int componentId);
+  /// Once the round is over: forgets its notes, and the boxes that it left empty.
+  void ForgetAsideChanges();
   void EmptyQueues();
   [[noreturn]] void ThrowMissingComponent(EntityId entity, int componentId);
 
@@ -353,6 +391,14 @@ class World final : public platform::Object {
   DynamicArray<EntityId> changedEntities;
   std::vector<std::unique_ptr<IComponentPool>> queuedValues;  // By component id, so that queuing boxes nothing.
   std::map<int, std::map<int, std::any>> disabledComponents;  // By slot, then by component id.
+  /// What the round at work changed in `disabledComponents`: each box as it was before.
+  struct AsideChange {
+    int slot;
+    int componentId;
+    std::any before;
+  };
+  std::vector<AsideChange> asideChanges;
+  std::uint32_t roundNumber = 0;  ///< Of the round at work; slots that it moves are marked with it.
   bool applyingQueues = false;
   bool anyQueued = false;
   bool hooksSet = false;  ///< Whether any code of the world's users may run while the queues apply.

@@ -1,5 +1,6 @@
 // A long random run of two worlds, each beside a model that has no archetypes, pools or rows to get wrong. Hooks read
-// and change other entities, iterations nest within and across the worlds, and components are disabled in them.
+// and change other entities, iterations nest within and across the worlds, components are disabled and enabled in
+// them, and copies of the third component fail now and then.
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,10 @@ namespace {
 constexpr int nComponents = 3;
 constexpr int nTags = 2;
 constexpr int firstHookValue = 100'000'000;  ///< Values that hooks give lie apart from those that the run gives.
+constexpr int copiedComponent = 2;           ///< CopyThrows, whose copies fail as `CopyThrows::failAt` says.
+
+/// What the model throws where the world's copy fails.
+struct ModelFailure {};
 
 /// Components in the low bits, then tags.
 using Shape = unsigned;
@@ -118,6 +123,7 @@ class Model {
     if (!state.alive) return;
     if (IsLocked(entity)) return Queue({entity, component, disable, 0});
     if (!(state.shape & ComponentBit(component))) return;
+    Copy(component);
     state.aside[component] = state.values[component];
     Change(entity, component, std::nullopt);
   }
@@ -154,6 +160,8 @@ class Model {
 
   /// Run by every hook call of the model, on the entity whose value it is given.
   std::function<void(bool isReset, int entity, int component, int value)> hook;
+  /// Counts down as `CopyThrows::failAt` does, shared by the models of both worlds.
+  int* copiesUntilFailure = nullptr;
 
   std::vector<State> entities;
   std::vector<HookCall> hookCalls;
@@ -171,6 +179,12 @@ class Model {
   };
 
   static Shape WithBit(Shape shape, int bit, bool set) { return set ? shape | 1u << bit : shape & ~(1u << bit); }
+
+  /// A value of the component is copied, for disabling or enabling it.
+  void Copy(int component) {
+    int& left = *copiesUntilFailure;
+    if (component == copiedComponent && left > 0 && --left == 0) throw ModelFailure();
+  }
 
   bool IsLocked(int entity) const {
     const State& state = entities[entity];
@@ -236,7 +250,8 @@ class Model {
     if (locks.empty() && hookLocks.empty() && !applying && (!queue.empty() || !doomed.empty())) ApplyQueues();
   }
 
-  /// Rounds, each of what was queued before it began: destructions, every entity's one move, then the values.
+  /// Rounds, each of what was queued before it began: destructions, every entity's one move, then the values. A copy
+  /// that fails while the round is resolved fails it before any entity moves: the rest of the queues is dropped.
   void ApplyQueues() {
     applying = true;
     while (!queue.empty() || !doomed.empty()) {
@@ -247,14 +262,25 @@ class Model {
 
       std::map<int, Shape> shapes;
       std::vector<int> moves, tagMoves;
-      for (std::size_t i = 0; i < round.size(); ++i) {
-        Queued& change = round[i];
-        if (!entities[change.entity].alive) change.kind = nothing;
-        Resolve(round, i);
-        if (change.kind == nothing) continue;
-        Shape& shape = shapes.try_emplace(change.entity, entities[change.entity].shape).first->second;
-        shape = WithBit(shape, change.bit, change.kind == add);
-        (change.bit < nComponents ? moves : tagMoves).push_back(change.entity);
+      std::map<int, std::map<int, int>> asideBefore;
+      try {
+        for (std::size_t i = 0; i < round.size(); ++i) {
+          Queued& change = round[i];
+          if (!entities[change.entity].alive) change.kind = nothing;
+          asideBefore.try_emplace(change.entity, entities[change.entity].aside);
+          Resolve(round, i);
+          if (change.kind == nothing) continue;
+          Shape& shape = shapes.try_emplace(change.entity, entities[change.entity].shape).first->second;
+          shape = WithBit(shape, change.bit, change.kind == add);
+          (change.bit < nComponents ? moves : tagMoves).push_back(change.entity);
+        }
+      } catch (const ModelFailure&) {
+        for (auto& [entity, aside] : asideBefore) entities[entity].aside = std::move(aside);
+        queue.clear();
+        doomed.clear();
+        pending.clear();
+        applying = false;
+        throw;
       }
       moves.insert(moves.end(), tagMoves.begin(), tagMoves.end());
       for (const int entity : moves) {
@@ -278,6 +304,7 @@ class Model {
     State& state = entities[change.entity];
     if (change.kind == enable) {
       const auto aside = state.aside.find(change.bit);
+      if (aside != state.aside.end()) Copy(change.bit);
       change.kind = aside == state.aside.end() ? nothing : add;
       if (change.kind == add) {
         change.value = aside->second;
@@ -290,12 +317,14 @@ class Model {
       const Queued& earlier = round[j];
       if (earlier.entity != change.entity || earlier.bit != change.bit || earlier.kind == nothing) continue;
       if (earlier.kind == add) {
+        Copy(change.bit);
         state.aside[change.bit] = earlier.value;
         change.kind = remove;
       }
       return;
     }
     if (state.shape & ComponentBit(change.bit)) {
+      Copy(change.bit);
       state.aside[change.bit] = state.values[change.bit];
       change.kind = remove;
     }
@@ -312,7 +341,7 @@ class Model {
 
 /// A world, its model, and what ties them together.
 struct Side {
-  explicit Side(World& world) : world(world) { Wiring{world}(withA, redWithB, plainWithC); }
+  explicit Side(World& world) : world(world) { Wiring{world}(withA, redWithB, plainWithCopied); }
 
   World& world;
   Model model;
@@ -324,7 +353,7 @@ struct Side {
   int hookValues = firstHookValue;
   Filter<A> withA;
   Filter<B> redWithB = Filter<B>().Tag<Red>();
-  Filter<C> plainWithC = Filter<C>().Exclude<A>().ExcludeTag<Blue>();
+  Filter<CopyThrows> plainWithCopied = Filter<CopyThrows>().Exclude<A>().ExcludeTag<Blue>();
 };
 
 class RandomRun : public WorldFixture, public testing::WithParamInterface<unsigned> {
@@ -335,7 +364,7 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
         WithComponent(c, [&]<class T>(T) {
           side.world.SetCustomReset<T>([this, &side, c](T& leaving) { InWorldHook(side, true, c, leaving.value); });
           side.world.SetCustomAssign<T>([this, &side, c](T& row, const T& given) {
-            row = given;
+            row.value = given.value;  // Copies of the value itself are the world's alone.
             InWorldHook(side, false, c, given.value);
           });
         });
@@ -343,11 +372,15 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
       side.model.hook = [this, &side](bool isReset, int entity, int c, int value) {
         InModelHook(side.model, isReset, entity, c, value);
       };
+      side.model.copiesUntilFailure = &copiesUntilFailure;
     }
   }
 
+  ~RandomRun() override { CopyThrows::failAt = 0; }
+
   void Operate(int depth) {
     ++operations;
+    if (Below(100) == 0) CopyThrows::failAt = copiesUntilFailure = 1 + Below(3);
     Side& side = sides[Below(5) == 0 ? 1 : 0];
     const int roll = Below(1000);
     if (roll < 10 && depth < 3) return Iterate(depth);
@@ -389,13 +422,36 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
   int operations = 0;
   int deepest = 0;
   int hooksThatChanged = 0;
+  int copiesUntilFailure = 0;
+  int failedChanges = 0;  ///< Disablings that failed at once.
+  int failedRounds = 0;   ///< Queues that failed as they applied.
   World second{64};
   std::array<Side, 2> sides{Side(world), Side(second)};
 
  private:
   template <class Use>
   static void WithComponent(int component, const Use& use) {
-    component == 0 ? use(A()) : component == 1 ? use(B()) : use(C());
+    component == 0 ? use(A()) : component == 1 ? use(B()) : use(CopyThrows());
+  }
+
+  /// Whether the world's and the model's sides of one change fail alike, the world's with a copy that fails.
+  template <class InWorld, class InModel>
+  bool BothFail(const InWorld& inWorld, const InModel& inModel) {
+    bool worldFailed = false, modelFailed = false;
+    try {
+      inWorld();
+    } catch (const std::runtime_error& failure) {
+      EXPECT_STREQ(failure.what(), "CopyThrows refused to be copied");
+      worldFailed = true;
+    }
+    try {
+      inModel();
+    } catch (const ModelFailure&) {
+      modelFailed = true;
+    }
+    EXPECT_EQ(worldFailed, modelFailed);
+    EXPECT_EQ(CopyThrows::failAt, copiesUntilFailure);
+    return worldFailed;
   }
 
   int Below(int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); }
@@ -538,11 +594,14 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
 
   void ToggleDisabled(Side& side, int entity, int component) {
     const bool enable = Below(2) == 0;
-    WithComponent(component, [&]<class T>(T) {
-      const Entity handle = side.handles[static_cast<std::size_t>(entity)];
-      enable ? handle.EnableComponent<T>() : handle.DisableComponent<T>();
-    });
-    enable ? side.model.Enable(entity, component) : side.model.Disable(entity, component);
+    failedChanges += BothFail(
+        [&] {
+          WithComponent(component, [&]<class T>(T) {
+            const Entity handle = side.handles[static_cast<std::size_t>(entity)];
+            enable ? handle.EnableComponent<T>() : handle.DisableComponent<T>();
+          });
+        },
+        [&] { enable ? side.model.Enable(entity, component) : side.model.Disable(entity, component); });
   }
 
   void Iterate(int depth) {
@@ -554,7 +613,7 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
       case 1:
         return Iterate(depth, side, side.redWithB, 1, ComponentBit(1) | TagBit(0), 0);
       default:
-        return Iterate(depth, side, side.plainWithC, 2, ComponentBit(2), ComponentBit(0) | TagBit(1));
+        return Iterate(depth, side, side.plainWithCopied, 2, ComponentBit(2), ComponentBit(0) | TagBit(1));
     }
   }
 
@@ -564,17 +623,21 @@ class RandomRun : public WorldFixture, public testing::WithParamInterface<unsign
   void Iterate(int depth, Side& side, const Filter<T>& filter, int component, Shape required, Shape forbidden) {
     const std::vector<int> expected = side.model.Lock(required, forbidden);
     std::vector<int> visited;
-    filter.ForEach([&](Entity handle, T& held) {
-      const int entity = visited.emplace_back(side.numbers.at(handle));
-      if (Below(static_cast<int>(expected.size())) >= 4) return;
-      for (int i = Below(20); i > 0; --i) Operate(depth + 1);
-      if (Below(3) == 0) ToggleDisabled(side, entity, component);
-      if (Below(2) == 0) Change(side, entity, Below(nComponents + nTags), NewValue(side, entity));
-      ASSERT_EQ(held.value, side.model.entities[entity].values[component]);
-      held.value = side.model.entities[entity].values[component] = NewValue(side, entity);
-      side.model.held.push_back({entity, component, &held.value, side.model.entities[entity].shape});
-    });
-    side.model.Unlock();
+    // The queues apply as the last iteration over the world ends, and may fail there.
+    failedRounds += BothFail(
+        [&] {
+          filter.ForEach([&](Entity handle, T& held) {
+            const int entity = visited.emplace_back(side.numbers.at(handle));
+            if (Below(static_cast<int>(expected.size())) >= 4) return;
+            for (int i = Below(20); i > 0; --i) Operate(depth + 1);
+            if (Below(3) == 0) ToggleDisabled(side, entity, component);
+            if (Below(2) == 0) Change(side, entity, Below(nComponents + nTags), NewValue(side, entity));
+            ASSERT_EQ(held.value, side.model.entities[entity].values[component]);
+            held.value = side.model.entities[entity].values[component] = NewValue(side, entity);
+            side.model.held.push_back({entity, component, &held.value, side.model.entities[entity].shape});
+          });
+        },
+        [&] { side.model.Unlock(); });
     std::ranges::sort(visited);
     ASSERT_EQ(visited, expected);
   }
@@ -591,6 +654,8 @@ TEST_P(RandomRun, AgreesWithTheModelHookCallsIncluded) {
   }
   EXPECT_EQ(deepest, 3);
   EXPECT_GT(hooksThatChanged, 1000);
+  EXPECT_GT(failedChanges, operations / 20'000);
+  EXPECT_GT(failedRounds, operations / 20'000);
   for (Side& side : sides) CompareAll(side);
 }
 

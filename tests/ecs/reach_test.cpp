@@ -8,6 +8,7 @@
 #include "ecs/iterator.h"
 #include "ecs/system.h"
 #include "ecs/world_fixture.h"
+#include "support/allocations.h"
 
 namespace Pelko::Ecs {
 namespace {
@@ -297,6 +298,17 @@ TEST_F(Reach, WhatADisabledComponentBringsBackIsTheLastValueWritten) {
   EXPECT_FALSE(f.HasDisabledComponent<A>());
   g.EnableComponent<A>();
   EXPECT_EQ(g.GetComponent<A>().value, 4);
+
+  // Enabled twice in one loop, it comes back once.
+  const Entity h = Spawn<A>(5);
+  h.DisableComponent<A>();
+  everything.ForEach([&](Entity entity) {
+    if (entity != h) return;
+    h.EnableComponent<A>();
+    h.EnableComponent<A>();
+  });
+  EXPECT_EQ(h.GetComponent<A>().value, 5);
+  EXPECT_FALSE(h.HasDisabledComponent<A>());
 }
 
 /// Runs what it is given in its Update.
@@ -385,9 +397,11 @@ class Faults;
 struct Fault {
   std::string name;
   void (*fault)(Faults& test);
-  std::string error;
-  int entitiesLeft;
+  std::string error;                             ///< Empty for a change that must not fail.
+  int entitiesLeft;                              ///< Of those that have an archetype.
   void (*after)(Faults& test) = [](Faults&) {};  ///< Checks what the case leaves besides a sound world.
+  std::vector<std::string> aside = {};           ///< What is set aside: "slot:component".
+  int placeless = 0;                             ///< Live entities in no archetype.
 };
 
 void PrintTo(const Fault& param, std::ostream* os) { *os << param.name; }
@@ -397,22 +411,40 @@ class Faults : public Reach, public testing::WithParamInterface<Fault> {
   Faults() {
     for (int i = 0; i < 3; ++i) i == 0 ? Spawn<A>(10) : Spawn<A, B>(10 + i);
   }
-  ~Faults() override { Fussy::failAt = 0; }
+  ~Faults() override {
+    Fussy::failAt = 0;
+    CopyThrows::failAt = 0;
+  }
 
   /// Every entity reads its own values; each changes in the next loop.
   void ExpectOwnValues() {
-    everything.ForEach([](Entity entity) {
-      ExpectOwn<A>(entity);
-      ExpectOwn<B>(entity);
-      ExpectOwn<C>(entity);
-      ExpectOwn<Fussy>(entity);
-    });
+    everything.ForEach([](Entity entity) { ForEachType([&]<class T>(T) { ExpectOwn<T>(entity); }); });
   }
   template <class T>
   static void ExpectOwn(Entity entity) {
     if (entity.HasComponent<T>()) {
       EXPECT_EQ(entity.GetComponent<T>().value, OwnValue(entity)) << entity.ToString();
     }
+  }
+  template <class Use>
+  static void ForEachType(const Use& use) {
+    use(A());
+    use(B());
+    use(C());
+    use(Fussy(0));
+    use(CopyThrows());
+  }
+  std::vector<std::string> Aside() {
+    std::vector<std::string> aside;
+    everything.ForEach([&](Entity entity) {
+      ForEachType([&]<class T>(T) {
+        if (!entity.HasDisabledComponent<T>()) return;
+        aside.push_back(std::to_string(entity.id.idx) + ':' +
+                        ComponentIdManager::GetComponentName(ComponentId<T>::Get()));
+      });
+    });
+    std::ranges::sort(aside);
+    return aside;
   }
 
  public:
@@ -428,21 +460,35 @@ class Faults : public Reach, public testing::WithParamInterface<Fault> {
 
 TEST_P(Faults, FailWithTheirMessageAndLeaveASoundWorld) {
   const Fault& param = GetParam();
-  EXPECT_THAT([&] { param.fault(*this); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(param.error)));
+  if (param.error.empty()) {
+    param.fault(*this);
+  } else {
+    EXPECT_THAT([&] { param.fault(*this); }, testing::ThrowsMessage<std::exception>(testing::HasSubstr(param.error)));
+  }
   Fussy::failAt = 0;
+  CopyThrows::failAt = 0;
   ExpectSound(param.entitiesLeft);
-  EXPECT_EQ(world.GetNumberOfEntities(), param.entitiesLeft);
+  EXPECT_EQ(world.GetNumberOfEntities(), param.entitiesLeft + param.placeless);
   ExpectOwnValues();
+  EXPECT_EQ(Aside(), param.aside);
   param.after(*this);
 
+  // The next loops apply their changes, and bring back what is aside with its own values.
   everything.ForEach([](Entity entity) {
     entity.AddComponent(With<C>(OwnValue(entity)));
     entity.AddTag<Blue>();
   });
-  int changed = 0;
-  everything.ForEach([&](Entity entity) { changed += entity.HasComponent<C>() && entity.HasTag<Blue>(); });
-  EXPECT_EQ(changed, world.GetNumberOfEntities());
-  ExpectSound(world.GetNumberOfEntities());
+  int visited = 0, changed = 0;
+  everything.ForEach([&](Entity entity) {
+    ++visited;
+    changed += entity.HasComponent<C>() && entity.HasTag<Blue>();
+  });
+  EXPECT_EQ(changed, visited);
+  EXPECT_EQ(visited + param.placeless, world.GetNumberOfEntities());
+  ExpectSound(visited);
+  everything.ForEach([](Entity entity) { ForEachType([&]<class T>(T) { entity.EnableComponent<T>(); }); });
+  EXPECT_THAT(Aside(), testing::IsEmpty());
+  ExpectSound(visited);
   ExpectOwnValues();
 }
 
@@ -465,110 +511,313 @@ struct Doomed {
 };
 
 const std::string fussy = "Fussy refused to be made";
+
+/// Entity 1 has Fussy aside. In one loop entity 0 gains B, and then entity 1's Fussy is enabled with the `failAt`-th
+/// default of Fussy failing.
+void EnableFussyAfterAnAddition(Faults& test, int failAt) {
+  test.At(1).AddComponent(Fussy(11));
+  test.At(1).DisableComponent<Fussy>();
+  test.withA.ForEach([&](Entity entity) {
+    if (entity == test.At(0)) entity.AddComponent(With<B>(10));
+    if (entity != test.At(1)) return;
+    entity.EnableComponent<Fussy>();
+    Fussy::failAt = failAt;
+  });
+}
+const std::string copyThrows = "CopyThrows refused to be copied";
+
+/// Runs `change` on each entity with A from inside a loop over them, and once the loop has ended rethrows the first
+/// exception that a change threw.
+template <class Change>
+void InLoop(Faults& test, const Change& change) {
+  std::exception_ptr failure;
+  test.withA.ForEach([&](Entity entity) {
+    try {
+      change(entity);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  });
+  if (failure) std::rethrow_exception(failure);
+}
 const std::string endedInReset = "a world ended inside the reset hook of its A";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Faults,
-    testing::Values(Fault{"AnAdditionWhoseMoveFailsLeavesSetsAndArchetype",
-                          [](Faults& test) {
-                            Fussy::failAt = 3;  // Partway through the first page of {A, Fussy}.
-                            test.At(0).AddComponent(Fussy(10));
-                          },
-                          fussy, 3,
-                          [](Faults& test) {
-                            const Entity first = test.At(0);
-                            EXPECT_FALSE(first.HasComponent<Fussy>());
-                            first.AddComponent(With<B>(10));
-                            EXPECT_FALSE(first.HasComponent<Fussy>());
-                            EXPECT_EQ(first.GetArchetype(), test.At(1).GetArchetype());
-                          }},
-                    Fault{"AMoveWhoseDefaultValueFailsMovesNoRow",
-                          [](Faults& test) {
-                            test.At(0).AddComponent(Fussy(10));  // {A, Fussy} has its first page.
-                            test.At(1).RemoveComponent<B>();
-                            Fussy::failAt = 1;
-                            test.At(1).AddComponent(Fussy(11));
-                          },
-                          fussy, 3,
-                          [](Faults& test) {
-                            EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
-                            EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(1).HasComponent<B>());
-                            EXPECT_TRUE(test.At(1).HasComponent<A>());
-                          }},
-                    Fault{"AQueuedMoveThatFailsLeavesTheEntitiesNotYetMoved",
-                          [](Faults& test) {
-                            test.withA.ForEach([&](Entity entity) {
-                              entity.AddComponent(Fussy(Faults::OwnValue(entity)));
-                              // Entity 0 moves with the first page of {A, Fussy} and its default; entity 1 fails in
-                              // that of {A, B, Fussy}.
-                              if (entity == test.At(2)) Fussy::failAt = 64 + 1 + 1;
-                            });
-                          },
-                          fussy, 3,
-                          [](Faults& test) {
-                            EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
-                            EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(2).HasComponent<Fussy>());
-                          }},
-                    Fault{"EndingAWorldInsideTheResetHookOfARemoval",
-                          [](Faults&) {
-                            Doomed doomed(true);
-                            doomed.entity.AddComponent(With<A>(1));
-                            doomed.entity.RemoveComponent<A>();
-                          },
-                          endedInReset, 3},
-                    Fault{"EndingAWorldInsideTheResetHookOfADestruction",
-                          [](Faults&) {
-                            Doomed doomed(true);
-                            doomed.entity.AddComponent(With<A>(1));
-                            doomed.entity.Destroy();
-                          },
-                          endedInReset, 3},
-                    Fault{"EndingAWorldInsideAnAssignHook",
-                          [](Faults&) { Doomed(false).entity.AddComponent(With<A>(1)); },
-                          "a world ended inside the assign hook of its A", 3},
-                    Fault{"EndingAWorldInsideAHookAsItsQueuesApply",
-                          [](Faults&) {
-                            Doomed doomed(true);
-                            doomed.entity.AddComponent(With<A>(1));
-                            doomed.withB.ForEach([](Entity entity) { entity.RemoveComponent<A>(); });
-                          },
-                          endedInReset, 3},
-                    Fault{"DestroyingAFreedSlotsComplement",
-                          [](Faults& test) {
-                            test.world.NewEntity().Destroy();  // Slot 3, which now holds -1.
-                            EXPECT_FALSE(test.world.IsEntityAlive({3, -1}));
-                            test.world.DestroyEntity({3, -1});
-                          },
-                          "entity 3,-1 was never handed out", 3,
-                          [](Faults& test) {
-                            EXPECT_EQ(test.SpawnOwn().id, (EntityId{3, 1}));
-                            EXPECT_EQ(test.SpawnOwn().id, (EntityId{4, 0}));
-                          }},
-                    Fault{"ChangingAFreedSlotsComplement",
-                          [](Faults& test) {
-                            test.At(2).Destroy();
-                            test.world.AddComponent({2, -1}, With<A>(12));
-                          },
-                          "entity 2,-1 was never handed out", 2},
-                    Fault{"AnIdPastTheTable",
-                          [](Faults& test) {
-                            for (const int idx : {-1, 3, 64, 1 << 20}) {
-                              EXPECT_FALSE(test.world.IsEntityAlive({idx, 0}) || test.world.HasComponent<A>({idx, 0}));
-                              EXPECT_EQ(test.world.GetArchetype({idx, 0}), nullptr);
-                            }
-                            test.world.AddComponent({1 << 20, 0}, With<A>(1));
-                          },
-                          "entity 1048576,0 was never handed out", 3},
-                    Fault{"DestroyingANegativeId",
-                          [](Faults& test) {
-                            test.world.DestroyEntity({-1, 0});
-                          },
-                          "entity -1,0 was never handed out", 3},
-                    Fault{"ReadingPastTheTable",
-                          [](Faults& test) {
-                            test.world.GetComponent<A>({1 << 20, 0});
-                          },
-                          "Entity 1048576,0 is dead", 3}),
+    testing::Values(
+        Fault{"AnAdditionWhoseMoveFailsLeavesSetsAndArchetype",
+              [](Faults& test) {
+                Fussy::failAt = 3;  // Partway through the first page of {A, Fussy}.
+                test.At(0).AddComponent(Fussy(10));
+              },
+              fussy, 3,
+              [](Faults& test) {
+                const Entity first = test.At(0);
+                EXPECT_FALSE(first.HasComponent<Fussy>());
+                first.AddComponent(With<B>(10));
+                EXPECT_FALSE(first.HasComponent<Fussy>());
+                EXPECT_EQ(first.GetArchetype(), test.At(1).GetArchetype());
+              }},
+        Fault{"AMoveWhoseDefaultValueFailsMovesNoRow",
+              [](Faults& test) {
+                test.At(0).AddComponent(Fussy(10));  // {A, Fussy} has its first page.
+                test.At(1).RemoveComponent<B>();
+                Fussy::failAt = 1;
+                test.At(1).AddComponent(Fussy(11));
+              },
+              fussy, 3,
+              [](Faults& test) {
+                EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
+                EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(1).HasComponent<B>());
+                EXPECT_TRUE(test.At(1).HasComponent<A>());
+              }},
+        Fault{"AQueuedMoveThatFailsLeavesTheEntitiesNotYetMoved",
+              [](Faults& test) {
+                test.withA.ForEach([&](Entity entity) {
+                  entity.AddComponent(Fussy(Faults::OwnValue(entity)));
+                  // Entity 0 moves with the first page of {A, Fussy} and its default; entity 1 fails in
+                  // that of {A, B, Fussy}.
+                  if (entity == test.At(2)) Fussy::failAt = 64 + 1 + 1;
+                });
+              },
+              fussy, 3,
+              [](Faults& test) {
+                EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
+                EXPECT_FALSE(test.At(1).HasComponent<Fussy>() || test.At(2).HasComponent<Fussy>());
+              }},
+        Fault{"EndingAWorldInsideTheResetHookOfARemoval",
+              [](Faults&) {
+                Doomed doomed(true);
+                doomed.entity.AddComponent(With<A>(1));
+                doomed.entity.RemoveComponent<A>();
+              },
+              endedInReset, 3},
+        Fault{"EndingAWorldInsideTheResetHookOfADestruction",
+              [](Faults&) {
+                Doomed doomed(true);
+                doomed.entity.AddComponent(With<A>(1));
+                doomed.entity.Destroy();
+              },
+              endedInReset, 3},
+        Fault{"EndingAWorldInsideAnAssignHook", [](Faults&) { Doomed(false).entity.AddComponent(With<A>(1)); },
+              "a world ended inside the assign hook of its A", 3},
+        Fault{"EndingAWorldInsideAHookAsItsQueuesApply",
+              [](Faults&) {
+                Doomed doomed(true);
+                doomed.entity.AddComponent(With<A>(1));
+                doomed.withB.ForEach([](Entity entity) { entity.RemoveComponent<A>(); });
+              },
+              endedInReset, 3},
+        Fault{"DestroyingAFreedSlotsComplement",
+              [](Faults& test) {
+                test.world.NewEntity().Destroy();  // Slot 3, which now holds -1.
+                EXPECT_FALSE(test.world.IsEntityAlive({3, -1}));
+                test.world.DestroyEntity({3, -1});
+              },
+              "entity 3,-1 was never handed out", 3,
+              [](Faults& test) {
+                EXPECT_EQ(test.SpawnOwn().id, (EntityId{3, 1}));
+                EXPECT_EQ(test.SpawnOwn().id, (EntityId{4, 0}));
+              }},
+        Fault{"ChangingAFreedSlotsComplement",
+              [](Faults& test) {
+                test.At(2).Destroy();
+                test.world.AddComponent({2, -1}, With<A>(12));
+              },
+              "entity 2,-1 was never handed out", 2},
+        Fault{"AnIdPastTheTable",
+              [](Faults& test) {
+                for (const int idx : {-1, 3, 64, 1 << 20}) {
+                  EXPECT_FALSE(test.world.IsEntityAlive({idx, 0}) || test.world.HasComponent<A>({idx, 0}));
+                  EXPECT_EQ(test.world.GetArchetype({idx, 0}), nullptr);
+                }
+                test.world.AddComponent({1 << 20, 0}, With<A>(1));
+              },
+              "entity 1048576,0 was never handed out", 3},
+        Fault{"DestroyingANegativeId",
+              [](Faults& test) {
+                test.world.DestroyEntity({-1, 0});
+              },
+              "entity -1,0 was never handed out", 3},
+        Fault{"ReadingPastTheTable",
+              [](Faults& test) {
+                test.world.GetComponent<A>({1 << 20, 0});
+              },
+              "Entity 1048576,0 is dead", 3},
+        Fault{"ChangingAGenerationNewerThanItsSlots",
+              [](Faults& test) {
+                EXPECT_FALSE(test.world.IsEntityAlive({1, 1}));
+                EXPECT_THROW(test.world.DestroyEntity({1, 1}), std::out_of_range);
+                test.At(2).Destroy();  // A free slot holds the complement of the generation it had.
+                EXPECT_THROW(test.world.AddComponent({2, 1}, With<A>(12)), std::out_of_range);
+                test.world.RemoveComponent<A>({1, 7});
+              },
+              "entity 1,7 was never handed out", 2},
+        // A queued round that fails moves the entities before the one that failed and keeps the others
+        // as they were, also what is set aside for them.
+        Fault{"ARoundThatFailsKeepsWhatAnEnablingWouldTake",
+              [](Faults& test) {
+                test.At(1).DisableComponent<B>();
+                InLoop(test, [&](Entity entity) {
+                  if (entity == test.At(0)) entity.AddComponent(Fussy(10));
+                  if (entity != test.At(1)) return;
+                  entity.EnableComponent<B>();
+                  Fussy::failAt = 1;  // The first default of {A, Fussy}, as entity 0 moves.
+                });
+              },
+              fussy,
+              3,
+              [](Faults& test) { EXPECT_FALSE(test.At(0).HasComponent<Fussy>() || test.At(1).HasComponent<B>()); },
+              {"1:B"}},
+        Fault{"ARoundThatFailsKeepsWhatADisablingWouldSetAside",
+              [](Faults& test) {
+                InLoop(test, [&](Entity entity) {
+                  if (entity == test.At(0)) entity.AddComponent(Fussy(10));
+                  if (entity != test.At(1)) return;
+                  entity.DisableComponent<B>();
+                  Fussy::failAt = 1;
+                });
+              },
+              fussy, 3, [](Faults& test) { EXPECT_TRUE(test.At(1).HasComponent<B>()); }},
+        Fault{"ARoundThatFailsWhileResolvingMovesNoEntity",
+              [](Faults& test) {
+                EnableFussyAfterAnAddition(test, 1);  // The first page of queued values of Fussy.
+              },
+              fussy,
+              3,
+              [](Faults& test) {
+                test.At(0).AddComponent(With<C>(10));
+                EXPECT_FALSE(test.At(0).HasComponent<B>());
+                EXPECT_FALSE(test.At(1).HasComponent<Fussy>());
+              },
+              {"1:Fussy"}},
+        Fault{"ARoundThatFailsAtAMoveKeepsTheEntitiesNotMovedYet",
+              [](Faults& test) {
+                // Past the first page of queued values, the default of its row in {A, B, Fussy}.
+                EnableFussyAfterAnAddition(test, PoolPages::firstPageRows + 1);
+              },
+              fussy,
+              3,
+              [](Faults& test) {
+                EXPECT_TRUE(test.At(0).HasComponent<B>());
+                EXPECT_FALSE(test.At(1).HasComponent<Fussy>());
+              },
+              {"1:Fussy"}},
+        Fault{"AQueuedDisablingWhoseCopyFailsMovesNoEntity",
+              [](Faults& test) {
+                test.At(1).AddComponent(With<CopyThrows>(11));
+                InLoop(test, [&](Entity entity) {
+                  if (entity == test.At(0)) entity.RemoveComponent<A>();
+                  if (entity != test.At(1)) return;  // Visited last, in {A, B, CopyThrows}.
+                  entity.DisableComponent<CopyThrows>();
+                  CopyThrows::failAt = 1;
+                });
+              },
+              copyThrows, 3,
+              [](Faults& test) {
+                EXPECT_TRUE(test.At(1).HasComponent<CopyThrows>());
+                test.At(0).RemoveComponent<A>();
+                EXPECT_FALSE(test.At(0).HasComponent<A>());
+              }},
+        Fault{"AnAdditionWhoseValueCannotBeQueuedIsNotQueued",
+              [](Faults& test) {
+                InLoop(test, [&](Entity entity) {
+                  if (entity == test.At(0)) {
+                    Fussy::failAt = 1;  // The first page of queued values of Fussy.
+                    entity.AddComponent(Fussy(10));
+                  }
+                  if (entity == test.At(1)) entity.AddComponent(Fussy(11));
+                });
+              },
+              fussy, 3,
+              [](Faults& test) {
+                EXPECT_FALSE(test.At(0).HasComponent<Fussy>());
+                EXPECT_TRUE(test.At(1).HasComponent<Fussy>());
+              }},
+        Fault{"AQueuedBoxedAdditionWhoseCopyFailsQueuesNothing",
+              [](Faults& test) {
+                const std::array values{std::any(With<A>(99)), std::any(With<CopyThrows>(11))};
+                InLoop(test, [&](Entity entity) {
+                  if (entity != test.At(1)) return;
+                  CopyThrows::failAt = 1;
+                  entity.AddTagAndComponents(values, std::array{Type(typeid(Red))});
+                });
+              },
+              copyThrows, 3,
+              [](Faults& test) { EXPECT_FALSE(test.At(1).HasComponent<CopyThrows>() || test.At(1).HasTag<Red>()); }},
+        // Changes at once that fail.
+        Fault{"AnEnablingThatFailsKeepsTheValueAside",
+              [](Faults& test) {
+                test.At(0).DisableComponent<A>();
+                test.At(0).AddComponent(Fussy(10));
+                Fussy::failAt = 1;
+                test.At(0).EnableComponent<A>();
+              },
+              fussy,
+              3,
+              [](Faults& test) {
+                EXPECT_FALSE(test.At(0).HasComponent<A>());
+                EXPECT_TRUE(test.At(0).HasComponent<Fussy>());
+              },
+              {"0:A"}},
+        Fault{"ADisablingThatFailsSetsNothingAside",
+              [](Faults& test) {
+                test.At(0).AddComponent(Fussy(10));
+                Fussy::failAt = 1;
+                test.At(0).DisableComponent<A>();
+              },
+              fussy, 3, [](Faults& test) { EXPECT_TRUE(test.At(0).HasComponent<A>()); }},
+        Fault{"ADisablingWhoseCopyFailsSetsNothingAside",
+              [](Faults& test) {
+                test.At(0).AddComponent(With<CopyThrows>(10));
+                CopyThrows::failAt = 1;
+                test.At(0).DisableComponent<CopyThrows>();
+              },
+              copyThrows, 3,
+              [](Faults& test) {
+                test.At(0).EnableComponent<CopyThrows>();
+                EXPECT_TRUE(test.At(0).HasComponent<CopyThrows>());
+              }},
+        Fault{"ABoxedAdditionWhoseCopyFailsAddsNothing",
+              [](Faults& test) {
+                const std::array values{std::any(With<A>(99)), std::any(With<CopyThrows>(10))};
+                CopyThrows::failAt = 1;
+                test.At(0).AddComponents(values);
+              },
+              copyThrows, 3, [](Faults& test) { EXPECT_FALSE(test.At(0).HasComponent<CopyThrows>()); }},
+        Fault{"APageThatCannotBeMadeLeavesThePoolsInStep",
+              [](Faults& test) {
+                for (int n = 0; n < 62; ++n) {  // {A, B} fills its first page.
+                  const Entity entity = test.SpawnOwn();
+                  entity.AddComponent(With<B>(Faults::OwnValue(entity)));
+                }
+                const Entity moving = test.SpawnOwn();
+                const test::AlignedAllocationsFail shortOfMemory(2);  // The page of the second pool.
+                EXPECT_THROW(moving.AddComponent(With<B>(Faults::OwnValue(moving))), std::bad_alloc);
+                moving.AddComponent(With<B>(Faults::OwnValue(moving)));
+              },
+              "bad_alloc", 66,
+              [](Faults& test) {
+                const Entity moving = test.At(65);
+                EXPECT_FALSE(moving.HasComponent<B>());
+                moving.AddComponent(With<B>(Faults::OwnValue(moving)));
+                const Entity newcomer = test.SpawnOwn();
+                newcomer.AddComponent(With<B>(Faults::OwnValue(newcomer)));
+                EXPECT_EQ(newcomer.GetArchetype(), moving.GetArchetype());
+              }},
+        Fault{"ARemovalOfWhatANewEntityLacksLeavesItInNoArchetype",
+              [](Faults& test) {
+                const Entity nothing = test.world.NewEntity();
+                nothing.RemoveComponents(std::array{Type(typeid(A))});
+                nothing.RemoveTags(std::array{Type(typeid(Red))});
+                nothing.AddComponents({});
+                nothing.AddTags({});
+              },
+              "",
+              3,
+              [](Faults& test) { EXPECT_EQ(test.At(3).GetArchetype(), nullptr); },
+              {},
+              1}),
     [](const testing::TestParamInfo<Fault>& info) { return info.param.name; });
 
 }  // namespace

@@ -8,10 +8,11 @@
 namespace Pelko::Ecs {
 
 void SetTestTypes() {
-  TypeManager::SetTypes(TypeList<A, B, C, PelkoEcsEngineIntegration::DebugNameComp, Fussy, Aligned<1>, Aligned<2>,
-                                 Aligned<4>, Aligned<8>, Aligned<16>, Aligned<32>, Aligned<64>, Aligned<128>,
-                                 Aligned<256>, Aligned<512>, Aligned<1024>, Aligned<2048>, Aligned<4096>>(),
-                        TypeList<Red, Blue, Flag<0>, Flag<1>, Flag<2>, Flag<3>, Flag<4>, Flag<5>, Flag<6>, Flag<7>>());
+  TypeManager::SetTypes(
+      TypeList<A, B, C, PelkoEcsEngineIntegration::DebugNameComp, Fussy, CopyThrows, Aligned<1>, Aligned<2>, Aligned<4>,
+               Aligned<8>, Aligned<16>, Aligned<32>, Aligned<64>, Aligned<128>, Aligned<256>, Aligned<512>,
+               Aligned<1024>, Aligned<2048>, Aligned<4096>>(),
+      TypeList<Red, Blue, Flag<0>, Flag<1>, Flag<2>, Flag<3>, Flag<4>, Flag<5>, Flag<6>, Flag<7>>());
 }
 
 namespace {
@@ -28,7 +29,7 @@ TEST(TypeIdsDeathTest, OnlyTheFirstWorldLogsTheCounts) {
     const World second(64);
   };
   EXPECT_EXIT((buildTwoWorlds(), std::exit(0)), testing::ExitedWithCode(0),
-              testing::Eq("info: Number of Components:18\ninfo: Number of Tags:10\n"));
+              testing::Eq("info: Number of Components:19\ninfo: Number of Tags:10\n"));
 }
 
 using TypeIds = WorldFixture;

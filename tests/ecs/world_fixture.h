@@ -34,6 +34,30 @@ struct Fussy : IComponent {
   static inline int failAt = 0;
 };
 
+/// Its copies fail when `failAt` of them have been made from the time it was set, as Fussy's defaults do; 0 leaves
+/// them alone. Its moves cannot fail, and it owns heap memory.
+struct CopyThrows : IComponent {
+  struct Refusal {
+    Refusal() = default;
+    Refusal(const Refusal&) { Count(); }
+    Refusal(Refusal&&) noexcept = default;
+    Refusal& operator=(const Refusal&) {
+      Count();
+      return *this;
+    }
+    Refusal& operator=(Refusal&&) noexcept = default;
+    ~Refusal() = default;
+    static void Count() {
+      if (failAt > 0 && --failAt == 0) throw std::runtime_error("CopyThrows refused to be copied");
+    }
+  };
+
+  int value = 0;
+  std::string ballast = std::string(32, 't');
+  Refusal refusal;
+  static inline int failAt = 0;
+};
+
 /// One of every power-of-two alignment from 1 to 4096.
 template <std::size_t alignment>
 struct alignas(alignment) Aligned : IComponent {
@@ -50,7 +74,8 @@ T With(int value) {
   return T{.value = value};
 }
 
-/// Components A, B, C, DebugNameComp, Fussy and Aligned<1> to Aligned<4096>; tags Red, Blue and Flag<0> to Flag<7>.
+/// Components A, B, C, DebugNameComp, Fussy, CopyThrows and Aligned<1> to Aligned<4096>; tags Red, Blue and Flag<0> to
+/// Flag<7>.
 void SetTestTypes();
 
 class WorldFixture : public testing::Test {

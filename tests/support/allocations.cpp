@@ -1,10 +1,48 @@
 #include "support/allocations.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
+#include <new>
 
 namespace {
 std::atomic<std::size_t> allocations;
+/// Aligned allocations that succeed before they fail; negative while none fail.
+std::atomic<long> alignedBeforeFailing{-1};
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+  const long before = alignedBeforeFailing;
+  if (before == 0) return nullptr;
+  if (before > 0) alignedBeforeFailing = before - 1;
+  void* block = nullptr;
+  const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+  return posix_memalign(&block, align, size == 0 ? 1 : size) == 0 ? block : nullptr;
 }
+
+void* AllocateAlignedOrThrow(std::size_t size, std::align_val_t alignment) {
+  if (void* block = AllocateAligned(size, alignment)) return block;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+test::AlignedAllocationsFail::AlignedAllocationsFail(int nth) { alignedBeforeFailing = nth - 1; }
+test::AlignedAllocationsFail::~AlignedAllocationsFail() { alignedBeforeFailing = -1; }
+
+// The aligned forms of new and delete, all of them, so that every block that one allocates another frees.
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAlignedOrThrow(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAlignedOrThrow(size, alignment); }
+void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
+  return AllocateAligned(size, alignment);
+}
+void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
 
 // Counted at malloc, below operator new, so that the C libraries' allocations are seen too.
 #ifdef __SANITIZE_ADDRESS__
