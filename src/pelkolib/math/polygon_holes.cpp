@@ -264,8 +264,101 @@ class VertexTree {
   std::vector<Node> nodes;
 };
 
+/// The vertices in a grid of square cells, about as many as the vertices, each vertex listed once, in the cell it lies
+/// in: for a short edge it finds the vertices near at once, where the tree walks down to them.
+class VertexGrid {
+ public:
+  explicit VertexGrid(const Rings& rings) {
+    const auto [left, right] = std::ranges::minmax(rings.points, {}, &Vector2::x);
+    const auto [bottom, top] = std::ranges::minmax(rings.points, {}, &Vector2::y);
+    origin = {left.x, bottom.y};
+    const double width = double{right.x} - left.x;
+    const double height = double{top.y} - bottom.y;
+    const double count = rings.Count();
+    // No more cells along a side than vertices, so about as many in all.
+    cell = std::max(std::sqrt(width * height / count), std::max(width, height) / count);
+    if (!(cell > 0)) cell = 1;
+    columns = Column(right.x) + 1;
+    rows = Row(top.y) + 1;
+    for (const Vector2& point : rings.points)
+      magnitude = std::max({magnitude, double{std::abs(point.x)}, double{std::abs(point.y)}});
+    starts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+    for (const Vector2& point : rings.points) ++starts[CellOf(point) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    vertices.resize(rings.points.size());
+    std::vector<int> filled(starts.begin(), starts.end() - 1);
+    for (int v = 0; v < rings.Count(); ++v) vertices[filled[CellOf(rings.points[v])]++] = v;
+  }
+
+  /// For each cell, the group that all its vertices belong to, or `VertexTree::mixed`.
+  template <class GroupOf>
+  std::vector<int> SoleGroups(GroupOf groupOf) const {
+    std::vector<int> groups(starts.size() - 1, VertexTree::mixed);
+    for (std::size_t cell = 0; cell + 1 < starts.size(); ++cell) {
+      for (int i = starts[cell]; i < starts[cell + 1]; ++i) {
+        const int group = groupOf(vertices[i]);
+        if (i > starts[cell] && group != groups[cell]) {
+          groups[cell] = VertexTree::mixed;
+          break;
+        }
+        groups[cell] = group;
+      }
+    }
+    return groups;
+  }
+
+  /// Visits every vertex in the cells that come within `reach` of the edge's box, and so every vertex within `reach`
+  /// of the edge, but those of cells whose sole group in `groups` is `skipped`, when the cells are at most `maxCells`;
+  /// otherwise visits none and returns false.
+  template <class Visit>
+  bool ForEachNear(const Spot& a, const Spot& b, double reach, std::span<const int> groups, int skipped,
+                   Visit visit) const {
+    // Wide enough for the rounding of the differences from the origin.
+    const double widened = reach + 1e-12 * (magnitude + reach);
+    const double fromX = (std::min(a.x, b.x) - origin.x - widened) / cell;
+    const double toX = (std::max(a.x, b.x) - origin.x + widened) / cell;
+    const double fromY = (std::min(a.y, b.y) - origin.y - widened) / cell;
+    const double toY = (std::max(a.y, b.y) - origin.y + widened) / cell;
+    if (!((std::floor(toX) - std::floor(fromX) + 1) * (std::floor(toY) - std::floor(fromY) + 1) <= maxCells)) {
+      return false;
+    }
+    const int firstColumn = Clamp(fromX, columns);
+    const int lastColumn = Clamp(toX, columns);
+    for (int row = Clamp(fromY, rows); row <= Clamp(toY, rows); ++row) {
+      const std::size_t rowStart = static_cast<std::size_t>(row) * columns;
+      for (std::size_t cell = rowStart + firstColumn; cell <= rowStart + lastColumn; ++cell) {
+        if (!groups.empty() && groups[cell] == skipped) continue;
+        for (int i = starts[cell]; i < starts[cell + 1]; ++i) visit(vertices[i]);
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr double maxCells = 36;
+
+  static int Clamp(double place, int count) {
+    return static_cast<int>(std::clamp(std::floor(place), 0.0, count - 1.0));
+  }
+  int Column(float x) const { return static_cast<int>(std::floor((x - origin.x) / cell)); }
+  int Row(float y) const { return static_cast<int>(std::floor((y - origin.y) / cell)); }
+  std::size_t CellOf(const Vector2& point) const {
+    return static_cast<std::size_t>(Clamp((point.y - origin.y) / cell, rows)) * columns +
+           Clamp((point.x - origin.x) / cell, columns);
+  }
+
+  Spot origin{};
+  double cell = 1;
+  double magnitude = 0;
+  int columns = 1;
+  int rows = 1;
+  /// Where each cell's vertices begin in `vertices`, row after row, and where the last ends.
+  std::vector<int> starts;
+  std::vector<int> vertices;
+};
+
 /// The least distance from a vertex to an edge that does not end at it, or between the two ends of an edge.
-double SmallestGap(const Rings& rings, const VertexTree& tree) {
+double SmallestGap(const Rings& rings, const VertexTree& tree, const VertexGrid& grid) {
   double smallestSq = infinity;
   for (int i = 0; i < rings.Count(); ++i) {
     const Spot a = rings.At(i);
@@ -276,9 +369,12 @@ double SmallestGap(const Rings& rings, const VertexTree& tree) {
     const int next = rings.Next(edge);
     const Spot a = rings.At(edge);
     const Spot b = rings.At(next);
-    tree.ForEachNear(a, b, 0, smallestSq, {}, VertexTree::mixed, [&](int v) {
+    const auto visit = [&](int v) {
       if (v != edge && v != next) smallestSq = std::min(smallestSq, FootOn(rings.At(v), a, b).distanceSq);
-    });
+    };
+    if (!grid.ForEachNear(a, b, std::sqrt(smallestSq), {}, VertexTree::mixed, visit)) {
+      tree.ForEachNear(a, b, 0, smallestSq, {}, VertexTree::mixed, visit);
+    }
   }
   return std::sqrt(smallestSq);
 }
@@ -291,7 +387,7 @@ float FloatStep(const Rings& rings) {
 }
 
 /// The slit's width must keep its copies of a point apart in floats, and its sides clear of every other edge.
-void CheckWidth(const Rings& rings, const VertexTree& tree, float edgeOffsetEpsilon) {
+void CheckWidth(const Rings& rings, const VertexTree& tree, const VertexGrid& grid, float edgeOffsetEpsilon) {
   if (edgeOffsetEpsilon == 0) return;
   const float lowest = 2 * FloatStep(rings);
   if (!(edgeOffsetEpsilon >= lowest)) {
@@ -299,7 +395,7 @@ void CheckWidth(const Rings& rings, const VertexTree& tree, float edgeOffsetEpsi
         fmt::format("edgeOffsetEpsilon {} is below {}, two float steps at the figure's coordinates, and not 0",
                     edgeOffsetEpsilon, lowest));
   }
-  const double highest = SmallestGap(rings, tree) / 4;
+  const double highest = SmallestGap(rings, tree, grid) / 4;
   if (edgeOffsetEpsilon > highest) {
     throw std::invalid_argument(fmt::format("edgeOffsetEpsilon {} is above {}, a quarter of the figure's smallest gap",
                                             edgeOffsetEpsilon, highest));
@@ -337,7 +433,7 @@ class Components {
 /// rings that it joins. No ring crosses such a bridge, nor does another of them, and it runs clear of all else by the
 /// distance to its nearer end, up to near its length; so a slit along it fits wherever the gaps are four times its
 /// width. Only pairs of rings that come within a reach are weighed, and the reach doubles until they join.
-std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) {
+std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, const VertexGrid& grid) {
   // Of each pair of rings, the shortest way that an edge has found yet: exact for rings nearer than the reach, in
   // groups that the bridges within the reach have not yet joined. Once the tree's longest bridge is within the reach,
   // it is the tree of exact ones.
@@ -359,6 +455,7 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
   for (;; reach *= 2) {
     const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
     const std::vector<int> groups = tree.SoleGroups(groupOf);
+    const std::vector<int> cellGroups = grid.SoleGroups(groupOf);
     for (int edge = 0; edge < rings.Count(); ++edge) {
       const Spot a = rings.At(edge);
       const Spot b = rings.At(rings.Next(edge));
@@ -368,7 +465,7 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
       if (reachSq < unseenSq[edge]) continue;
       // The rings near an edge are few.
       nearest.clear();
-      unseenSq[edge] = tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, [&](int v) {
+      const auto visit = [&](int v) {
         if (groupOf(v) == group) return;
         const int other = rings.ring[v];
         const Foot foot = FootOn(rings.At(v), a, b);
@@ -378,7 +475,11 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree) 
         } else if (foot.distanceSq < seen->second.distanceSq) {
           seen->second = {foot.distanceSq, v, edge, foot.t};
         }
-      });
+      };
+      // The grid sees all within the reach, and perhaps no more.
+      unseenSq[edge] = grid.ForEachNear(a, b, reach, cellGroups, group, visit)
+                           ? reachSq
+                           : tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, visit);
       searchedSq[edge] = reachSq;
       for (const auto& [other, bridge] : nearest) {
         const std::uint64_t key = static_cast<std::uint64_t>(std::min(ring, other)) << 32 | std::max(ring, other);
@@ -653,10 +754,11 @@ std::vector<Vector2> CombineAll(Polygon path, std::span<std::vector<Vector2>> ho
     }
   }
   const VertexTree tree(rings);
-  CheckWidth(rings, tree, edgeOffsetEpsilon);
+  const VertexGrid grid(rings);
+  CheckWidth(rings, tree, grid, edgeOffsetEpsilon);
   if (holes.empty()) return rings.points;
 
-  const std::vector<Bridge> bridges = ShortestBridges(rings, tree);
+  const std::vector<Bridge> bridges = ShortestBridges(rings, tree, grid);
   // A new point on an edge lies up to a float step off it, and could pass a vertex of another ring that near.
   const double shortest = std::sqrt(bridges.front().distanceSq);
   if (const float twoSteps = 2 * FloatStep(rings); shortest < twoSteps) {
