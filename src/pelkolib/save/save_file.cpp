@@ -201,11 +201,11 @@ void SaveFile::Save() {
         continue;
       }
     }
-    fileIdx = index;
-    json["fileIdx"] = fileIdx;
+    json["fileIdx"] = index;
     // The temporary file lies beside the folder, because Load tries everything inside it.
     platform::ReplaceFile(file, json.dump(), folder.string() + ".tmp",
                           earlier.empty() ? fs::file_time_type::min() : earlier.front().written);
+    fileIdx = index;  // Only once written: a save that failed must not turn the next one onto the newest file.
     return;
   }
   throw std::runtime_error("No file of " + fileName +

@@ -30,8 +30,9 @@ class SaveFile {
 
   /// Replaces the next file whole or not at all, and makes it the newest whatever the clock says. A file there that
   /// does not read whole is first moved aside to the first free "NAME.unreadable-N", which an error names; when it
-  /// cannot be moved, the save goes to the file after it instead. Throws when no file can be written, and, before any
-  /// file is touched, for a float that is not finite or text that is not UTF-8.
+  /// cannot be moved, the save goes to the file after it instead. Throws when no file can be written or the write
+  /// fails, leaving the document as it was, and, before any file is touched, for a float that is not finite or text
+  /// that is not UTF-8.
   void Save();
 
   /// Indented, for people to read.

@@ -389,9 +389,15 @@ TEST_F(Saves, AFullDiskCostsNoEarlierSave) {
   setrlimit(RLIMIT_FSIZE, &tight);
   EXPECT_THROW(SaveCount(document, 3), fs::filesystem_error);
   EXPECT_THROW(SaveCount(document, 4), fs::filesystem_error);
+  EXPECT_THROW(SaveCount(document, 5), fs::filesystem_error);
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, usualHandler);
   EXPECT_EQ(StoredCount(), 2);
+
+  // The next save takes the place of the older file, and the last finished one stays as the backup.
+  SaveCount(document, 6);
+  EXPECT_EQ(StoredCount(), 6);
+  EXPECT_THAT(data.Read(File(1)), HasSubstr(R"("keys":["count"],"values":[2])"));
 }
 
 TEST_F(Saves, AProcessKilledAtAnyMomentLeavesTheLastFinishedSaveOrTheOneUnderWay) {
