@@ -43,6 +43,7 @@ class PuzzleFixture : public GameFixture {
   /// `settings` are LevelSettings' fields as JSON; the goal is out of reach unless they name one.
   void Open(const std::vector<Piece>& pieces, std::string_view settings = "{}");
 
+  /// Fails the test, with the plug, the outlet and their distance, unless the plug goes in.
   void Plug(std::string_view item, std::string_view into, int outlet = 0);
   /// Opens the pause menu, and returns while the level still runs under it.
   void BeginPause() { player.Click("Pause"); }

@@ -78,6 +78,17 @@ void Player::Plug(Entity item, Entity outlet) {
   CarryTo(PositionOf(outlet));
   game.RunFrames(3);
   Release();
+  const Entity cable = CableOf(item);
+  if (outlet.GetComponent<Outlet::OutletComp>().pluggedCableEntity == cable) return;
+  const auto& rope = cable.GetComponent<Cable::CableComp>();
+  const float distance =
+      Distance(rope.startPosTransform->Position(), outlet.GetComponent<Outlet::OutletComp>().plugPos->Position());
+  const Ref<Transform> owner = GetTransform(outlet).Parent();
+  const std::string where = (owner ? owner->GetObject().name + "/" : "") + GetGameObject(outlet)->name;
+  throw std::runtime_error(
+      fmt::format("the plug of {} did not go into {}: the outlet is {:.3f} from where the cable "
+                  "starts, and the cable reaches {:.3f}",
+                  GetGameObject(item)->name, where, distance, rope.Reach()));
 }
 
 void Player::Drag(Entity item, const Vector2& to) {

@@ -31,6 +31,7 @@ class Player {
   /// Takes an item at a spot clear of any plug, and keeps hold of it.
   void GrabItem(Entity item);
 
+  /// Puts the plug in, and throws, naming the plug, the outlet and how far it lies, unless it stays there.
   void Plug(Entity item, Entity outlet);
   void Drag(Entity item, const Vector2& to);
   /// Drops one on the other, and waits for as long as a merge of the two would take.

@@ -13,8 +13,6 @@
 namespace test {
 namespace {
 
-using TheGame::Scripts::Outlet::OutletComp;
-
 // clang-format off
 constexpr std::array<std::string_view, lastLevel> solutions{
     /*  1 */ "plug lamp source; await Source1; merge Source1 source; await Lamp; merge Lamp lamp; plug Fan source",
@@ -69,7 +67,6 @@ void MakeMove(RunningGame& game, const std::string& move) {
     const std::vector<std::string> target = PelkoGame::Split(word() + "/1", '/');
     const Player::Entity outlet = Player::OutletOf(game.Find(target[0]), std::stoi(target[1]) - 1);
     player.Plug(game.Find(name), outlet);
-    require(outlet.GetComponent<OutletComp>().pluggedCableEntity == Player::CableOf(game.Find(name)));
   } else if (verb == "merge") {
     const Player::Entity item = game.Find(name);
     const Player::Entity partner = game.Find(word());
