@@ -13,6 +13,7 @@
 #include "platform/core/log.h"
 #include "platform/program/options.h"
 #include "platform/program/script.h"
+#include "platform/program/system_language.h"
 #include "platform/program/usage_error.h"
 #include "platform/program/window_input.h"
 #include "platform/scene/time.h"
@@ -79,6 +80,12 @@ class Program {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     while (window->Poll()) {
+      if (!display->Shown()) {
+        // Put away, the game stands still, as on a phone, and goes on where it stood: the time away is not played.
+        if (!window->SleepWhileHidden()) return;
+        previous = due = Clock::now();
+        continue;
+      }
       const Clock::time_point now = Clock::now();
       engine.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
       Show();
@@ -96,6 +103,15 @@ class Program {
   }
 
   int FailedCallbacks() const { return engine.FailedCallbacks(); }
+
+  /// Only a window shows the title, so only a window asks for it.
+  void TranslateTitle(const Application& application) {
+    if (!window || !application.translatedTitle) return;
+    if (std::string translated = application.translatedTitle(); !translated.empty()) {
+      title = std::move(translated);
+      display->SetTitle(title);
+    }
+  }
 
  private:
   void OpenWindow(const Options& options) {
@@ -176,6 +192,7 @@ int Run(const Options& options, const Application& application) {
 
   Program program(options, application);
   application.start();
+  program.TranslateTitle(application);
   if (!Scene::Load(application.firstScene)) return exitUsage;
 
   if (!scripted) {
