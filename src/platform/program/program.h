@@ -6,7 +6,7 @@
 namespace platform {
 
 struct Application {
-  std::string name;  ///< Of the user's data folder.
+  std::string name;   ///< Of the user's data folder.
   std::string title;  ///< Until translatedTitle has answered.
   std::string firstScene;
   /// Runs once the engine exists, before the first scene loads.

@@ -11,7 +11,9 @@ namespace {
 
 /// Letters compared without case, for names such as "de_DE" and "DE_de".
 bool SameName(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+  return std::ranges::equal(a, b, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
 }
 
 /// A locale is language[_territory][.charset][@modifier]; '-' is taken for '_' as well.
@@ -58,7 +60,8 @@ SystemLanguage ChooseSystemLanguage(const LocaleVariables& variables) {
   }
   if (!IsCLocale(locale)) {
     for (const auto choice : std::views::split(variables.language, ':')) {
-      if (const SystemLanguage language = LanguageOf(std::string_view(choice.begin(), choice.end())); language != SystemLanguage::Unknown)
+      if (const SystemLanguage language = LanguageOf(std::string_view(choice.begin(), choice.end()));
+          language != SystemLanguage::Unknown)
         return language;
     }
   }
@@ -66,8 +69,7 @@ SystemLanguage ChooseSystemLanguage(const LocaleVariables& variables) {
 }
 
 SystemLanguage DetectSystemLanguage() {
-  return ChooseSystemLanguage(
-      {Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
+  return ChooseSystemLanguage({Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
 }
 
 }  // namespace platform

@@ -16,8 +16,8 @@ struct LocaleVariables {
 
 /// The first choice that names a language the game speaks, in the order that programs follow for their messages: the
 /// list in LANGUAGE, then the locale, which is the first that is set of LC_ALL, LC_MESSAGES and LANG. Where the locale
-/// is C or POSIX (with or without a character set), or none is set, which amounts to C, LANGUAGE is not read: a user who
-/// chose no locale chose no language either. Unknown when no choice names a spoken language.
+/// is C or POSIX (with or without a character set), or none is set, which amounts to C, LANGUAGE is not read: a user
+/// who chose no locale chose no language either. Unknown when no choice names a spoken language.
 SystemLanguage ChooseSystemLanguage(const LocaleVariables& variables);
 
 /// ChooseSystemLanguage over this process's environment.

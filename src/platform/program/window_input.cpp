@@ -107,8 +107,9 @@ bool WindowInput::PollWithoutInput() {
   return true;
 }
 
-/// The point is a fraction of the window's size. A point outside, as of a pointer held while it is dragged past the edge,
-/// counts as the nearest point of the edge, so that what it carries is let go in view: a finger cannot leave the screen.
+/// The point is a fraction of the window's size. A point outside, as of a pointer held while it is dragged past the
+/// edge, counts as the nearest point of the edge, so that what it carries is let go in view: a finger cannot leave the
+/// screen.
 void WindowInput::MovePointer(const Vector2& fromTopLeft) {
   const Vector2 inside(std::clamp(fromTopLeft.x, 0.0f, 1.0f), std::clamp(fromTopLeft.y, 0.0f, 1.0f));
   Input::Get().MovePointer(Vector2(inside.x, 1 - inside.y) * Device::Get().ScreenSize());
