@@ -54,13 +54,20 @@ point 367 270 && xdotool sleep 0.5 mouseup 1
 lamp_has_paid() { [[ $(pixel 220 904) == ffc42e ]]; }
 repeat_until lamp_has_paid sleep 0.1
 
+# The source, carried past the window's left edge and let go there, lands at the edge, in view, as it would under a
+# finger at the edge of a phone's screen. The lamp still reaches it.
+point 255 262 && xdotool mousedown 1 sleep 0.3
+xdotool mousemove $((X - 150)) $((Y + 400)) sleep 0.5 mouseup 1
+source_at_edge() { [[ $(pixel 20 370) == 39426b && $(pixel 5 380) == 2f8fe8 ]]; } # Its side and its badge.
+repeat_until source_at_edge sleep 0.1
+
 # Put away, the game sleeps, and its clock stands still: a coin counter that the lamp moves every two seconds shows the
 # same after five seconds away. Shown again, it draws and plays on.
 coins() { area 440 30 90 40; }
 before=$(coins)
 coins_changed() { [[ $(coins) != "$before" ]]; }
 repeat_until coins_changed sleep 0.05
-sleep 0.3 # The counter's own animation is over, and the lamp's next payment is still far.
+sleep 0.3 # The counter may take a moment to settle; the lamp's next payment is still far.
 before=$(coins)
 xdotool windowunmap --sync "$WINDOW"
 hidden() { [[ $(pixel 156 914) != b8702a ]]; }
@@ -73,13 +80,6 @@ xdotool windowmap --sync "$WINDOW"
 repeat_until level_shows sleep 0.05
 [[ $(coins) == "$before" ]]
 repeat_until coins_changed sleep 0.1
-
-# The source, carried past the window's left edge and let go there, lands at the edge, in view, as it would under a
-# finger at the edge of a phone's screen.
-point 255 262 && xdotool mousedown 1 sleep 0.3
-point 150 600 && xdotool sleep 0.3 mousemove $((X - 150)) $((Y + 700)) sleep 0.5 mouseup 1
-source_at_edge() { (($(pixel 5 680 | cut -c1-2 | sed 's/^/0x/') < 0x80)); } # Dark, where the board is light.
-repeat_until source_at_edge sleep 0.1
 
 # At half the size: the pause button, then the sound switch, which is saved at once.
 xdotool windowsize "$WINDOW" 270 480 sleep 1
