@@ -21,7 +21,7 @@ DISPLAY=:$(<"$work/display")
 export DISPLAY SDL_VIDEODRIVER=x11
 
 # The player's first choice of language has a translation: the window's title is in it.
-LANG=en_US.UTF-8 LANGUAGE=ja:en "$1" --data-dir "$work" 2>"$work/log" &
+env -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 LANGUAGE=ja:en "$1" --data-dir "$work" 2>"$work/log" &
 game=$!
 level_started() { grep -q 'level_started 1' "$work/log"; }
 repeat_until level_started sleep 0.2
