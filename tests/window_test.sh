@@ -26,7 +26,8 @@ game=$!
 level_started() { grep -q 'level_started 1' "$work/log"; }
 repeat_until level_started sleep 0.2
 eval "$(xdotool getwindowgeometry --shell "$(xdotool search --pid $game)")" # WINDOW, X and Y
-[[ $(xdotool getwindowname "$WINDOW") == ケーブルパズル ]]
+title=$(xdotool getwindowname "$WINDOW")
+[[ $title == ケーブルパズル ]] || { echo "the window's title is $title" && exit 1; }
 
 point() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
 click() { point "$1" "$2" && xdotool click 1 sleep 0.7; }
@@ -78,7 +79,7 @@ echo "hidden for 5 s, it took $ticks of $((5 * $(getconf CLK_TCK))) ticks of a p
 ((ticks * 10 < 5 * $(getconf CLK_TCK)))
 xdotool windowmap --sync "$WINDOW"
 repeat_until level_shows sleep 0.05
-[[ $(coins) == "$before" ]]
+[[ $(coins) == "$before" ]] || { echo "the coins changed while the window was hidden" && exit 1; }
 repeat_until coins_changed sleep 0.1
 
 # At half the size: the pause button, then the sound switch, which is saved at once.
