@@ -1,3 +1,5 @@
+#include "game_shell/localization/localization_manager.h"
+#include "game_shell/logging_failure.h"
 #include "game_shell/register_types.h"
 #include "game_shell/scenes/custom_scene_manager.h"
 #include "platform/program/program.h"
@@ -7,6 +9,18 @@ int main(int argc, char** argv) {
     PelkoGame::RegisterTypes();
     PelkoGame::SceneManagement::CustomSceneManager::Init();
   };
-  return platform::RunProgram(
-      argc, argv, {.name = "cable-puzzle", .title = "Cable Puzzle", .firstScene = "Preload", .start = start});
+  // The title that the start screen shows. A table that cannot be read is logged here and keeps the English title.
+  const auto translatedTitle = [] {
+    std::string title;
+    PelkoGame::LoggingFailure("Translating the title", [&] {
+      title = TheGame::Scripts::Localization::LocalizationManager::GetText("TITLE", {}, "");
+    });
+    return title;
+  };
+  return platform::RunProgram(argc, argv,
+                              {.name = "cable-puzzle",
+                               .title = "Cable Puzzle",
+                               .firstScene = "Preload",
+                               .start = start,
+                               .translatedTitle = translatedTitle});
 }

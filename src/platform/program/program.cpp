@@ -1,7 +1,5 @@
 #include "platform/program/program.h"
 
-#include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -11,8 +9,10 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/scene_loading.h"
 #include "platform/core/log.h"
+#include "platform/program/frame_pacer.h"
 #include "platform/program/options.h"
 #include "platform/program/script.h"
+#include "platform/program/system_language.h"
 #include "platform/program/usage_error.h"
 #include "platform/program/window_input.h"
 #include "platform/scene/time.h"
@@ -75,17 +75,18 @@ class Program {
   }
 
   void PlayInWindow() {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point previous = Clock::now();
-    Clock::time_point due = previous;
+    using Clock = FramePacer::Clock;
+    FramePacer pacer(Clock::now());
     while (window->Poll()) {
-      const Clock::time_point now = Clock::now();
-      engine.RunFrame(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
+      if (!display->Shown()) {
+        // Put away, the game stands still, as on a phone, and goes on where it stood: the time away is not played.
+        if (!window->SleepWhileHidden()) return;
+        pacer.Resume(Clock::now());
+        continue;
+      }
+      engine.RunFrame(pacer.StartFrame(Clock::now()));
       Show();
-      // Counted from when the frame was due, so that oversleeping does not add up; a late frame is not made up for.
-      const auto period = std::chrono::nanoseconds(std::chrono::seconds(1)) / std::max(Time::TargetFrameRate(), 1);
-      due = std::max(due + period, Clock::now());
-      std::this_thread::sleep_until(due);
+      std::this_thread::sleep_until(pacer.NextDue(Clock::now(), Time::TargetFrameRate()));
     }
   }
 
@@ -96,6 +97,15 @@ class Program {
   }
 
   int FailedCallbacks() const { return engine.FailedCallbacks(); }
+
+  /// Only a window shows the title, so only a window asks for it.
+  void TranslateTitle(const Application& application) {
+    if (!window || !application.translatedTitle) return;
+    if (std::string translated = application.translatedTitle(); !translated.empty()) {
+      title = std::move(translated);
+      display->SetTitle(title);
+    }
+  }
 
  private:
   void OpenWindow(const Options& options) {
@@ -176,6 +186,7 @@ int Run(const Options& options, const Application& application) {
 
   Program program(options, application);
   application.start();
+  program.TranslateTitle(application);
   if (!Scene::Load(application.firstScene)) return exitUsage;
 
   if (!scripted) {

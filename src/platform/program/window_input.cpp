@@ -1,10 +1,10 @@
 #include "platform/program/window_input.h"
 
-#include <memory>
-#include <string_view>
+#include <algorithm>
 
 #include <SDL.h>
 
+#include "platform/input/device.h"
 #include "platform/input/input.h"
 #include "platform/ui/input_field.h"
 
@@ -66,7 +66,10 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       return input.Type(event.text.text);
     case SDL_WINDOWEVENT:
-      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
+      // A finger cannot stay on a screen that was put away.
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST && event.window.event != SDL_WINDOWEVENT_HIDDEN &&
+          event.window.event != SDL_WINDOWEVENT_MINIMIZED)
+        return;
       leadingFinger.reset();
       return input.SetPointerHeld(false);
   }
@@ -87,6 +90,16 @@ bool WindowInput::Poll() {
   return true;
 }
 
+bool WindowInput::SleepWhileHidden() {
+  for (SDL_Event event; !display.Shown();) {
+    if (SDL_WaitEvent(&event) == 0) continue;
+    if (event.type == SDL_QUIT) return false;
+    Handle(event);
+  }
+  MeasureScreen();
+  return true;
+}
+
 bool WindowInput::PollWithoutInput() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
@@ -94,9 +107,12 @@ bool WindowInput::PollWithoutInput() {
   return true;
 }
 
-/// The point is a fraction of the window's size.
+/// The point is a fraction of the window's size. A point outside, as of a pointer held while it is dragged past the
+/// edge, counts as the nearest point of the edge, so that what it carries is let go in view: a finger cannot leave the
+/// screen.
 void WindowInput::MovePointer(const Vector2& fromTopLeft) {
-  Input::Get().MovePointer(Vector2(fromTopLeft.x, 1 - fromTopLeft.y) * Device::Get().ScreenSize());
+  const Vector2 inside(std::clamp(fromTopLeft.x, 0.0f, 1.0f), std::clamp(fromTopLeft.y, 0.0f, 1.0f));
+  Input::Get().MovePointer(Vector2(inside.x, 1 - inside.y) * Device::Get().ScreenSize());
 }
 
 void WindowInput::MeasureScreen() {
@@ -104,26 +120,6 @@ void WindowInput::MeasureScreen() {
   if (size.width <= 0 || size.height <= 0) return;  // Minimised.
   Device::Get().screenWidth = size.width;
   Device::Get().screenHeight = size.height;
-}
-
-SystemLanguage DetectSystemLanguage() {
-  using enum SystemLanguage;
-  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
-  if (!locales || !locales->language) return Unknown;
-
-  const std::string_view language = locales->language;
-  const std::string_view country = locales->country ? locales->country : "";
-  if (language == "zh") {
-    if (country == "TW" || country == "HK" || country == "MO") return ChineseTraditional;
-    return country.empty() ? Chinese : ChineseSimplified;
-  }
-  static constexpr std::pair<std::string_view, SystemLanguage> known[] = {
-      {"en", English}, {"fr", French},  {"de", German}, {"ja", Japanese},
-      {"ru", Russian}, {"es", Spanish}, {"tr", Turkish}};
-  for (const auto& [code, name] : known) {
-    if (code == language) return name;
-  }
-  return Unknown;
 }
 
 }  // namespace platform

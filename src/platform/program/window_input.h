@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/input/device.h"
+#include "platform/math/vector.h"
 #include "platform/render/display.h"
 
 union SDL_Event;
@@ -18,7 +18,11 @@ class WindowInput {
   /// Call it between frames. False once the window is closed.
   bool Poll();
 
-  /// The same, but drops whatever the player does, for when a script plays.
+  /// While the window is minimised or hidden, waits for its events, and so takes no time of the processor, until it is
+  /// shown again. False once the window is closed.
+  bool SleepWhileHidden();
+
+  /// The same as Poll, but drops whatever the player does, for when a script plays.
   bool PollWithoutInput();
 
  private:
@@ -29,7 +33,5 @@ class WindowInput {
   const Display& display;
   std::optional<std::int64_t> leadingFinger;
 };
-
-SystemLanguage DetectSystemLanguage();
 
 }  // namespace platform

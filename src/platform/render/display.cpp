@@ -119,6 +119,12 @@ float Display::Dpi() const {
   return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window->handle.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
 }
 
+bool Display::Shown() const {
+  return (SDL_GetWindowFlags(window->handle.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+void Display::SetTitle(const std::string& title) { SDL_SetWindowTitle(window->handle.get(), title.c_str()); }
+
 void Display::Draw() {
   gl::Surface& picture = gl::Context::Get<gl::Picture>();
   picture.Resize(glm::max(glm::ivec2(Device::Get().screenWidth, Device::Get().screenHeight), 1));

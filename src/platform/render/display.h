@@ -41,6 +41,9 @@ class Display {
   Size SizeInPixels() const;
   /// Of the screen that the window is on; 0 when unknown.
   float Dpi() const;
+  /// False while the window is minimised or hidden, when nobody can see it.
+  bool Shown() const;
+  void SetTitle(const std::string& title);
 
   /// Makes a picture of the current engine at Device's screen size: the main camera's view, then the interface.
   void Draw();
