@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <ranges>
+#include <memory>
+#include <string>
 #include <utility>
+
+#include <SDL.h>
 
 namespace platform {
 namespace {
@@ -59,17 +62,31 @@ SystemLanguage ChooseSystemLanguage(const LocaleVariables& variables) {
     if (locale.empty()) locale = next;
   }
   if (!IsCLocale(locale)) {
-    for (const auto choice : std::views::split(variables.language, ':')) {
-      if (const SystemLanguage language = LanguageOf(std::string_view(choice.begin(), choice.end()));
-          language != SystemLanguage::Unknown)
+    std::string_view choices = variables.language;
+    while (!choices.empty()) {
+      const std::size_t end = std::min(choices.find(':'), choices.size());
+      if (const SystemLanguage language = LanguageOf(choices.substr(0, end)); language != SystemLanguage::Unknown) {
         return language;
+      }
+      choices.remove_prefix(std::min(end + 1, choices.size()));
     }
   }
   return LanguageOf(locale);
 }
 
 SystemLanguage DetectSystemLanguage() {
-  return ChooseSystemLanguage({Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")});
+  const LocaleVariables variables{Variable("LANGUAGE"), Variable("LC_ALL"), Variable("LC_MESSAGES"), Variable("LANG")};
+  if (!variables.language.empty() || !variables.all.empty() || !variables.messages.empty() || !variables.lang.empty()) {
+    return ChooseSystemLanguage(variables);
+  }
+  // A phone keeps its language in its settings, not in the environment.
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+  for (const SDL_Locale* locale = locales.get(); locale && locale->language; ++locale) {
+    const std::string name =
+        std::string(locale->language) + (locale->country ? "_" + std::string(locale->country) : "");
+    if (const SystemLanguage language = LanguageOf(name); language != SystemLanguage::Unknown) return language;
+  }
+  return SystemLanguage::Unknown;
 }
 
 }  // namespace platform

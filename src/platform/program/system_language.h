@@ -20,7 +20,8 @@ struct LocaleVariables {
 /// who chose no locale chose no language either. Unknown when no choice names a spoken language.
 SystemLanguage ChooseSystemLanguage(const LocaleVariables& variables);
 
-/// ChooseSystemLanguage over this process's environment.
+/// ChooseSystemLanguage over this process's environment; where the environment sets none of those variables, the first
+/// language that the game speaks in the system's own list of preferred languages.
 SystemLanguage DetectSystemLanguage();
 
 }  // namespace platform
