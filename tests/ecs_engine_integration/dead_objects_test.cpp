@@ -105,6 +105,7 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
     std::function<void()> spoil;
     std::function<void()> mend;
     std::function<bool()> served;
+    std::size_t faulty = 1;  // The entities that fault.
   } cases[] = {
       {"a parent that gains its transform",
        [&] {
@@ -125,8 +126,8 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
          first.RemoveComponent<ParentComp>();
          GetTransform(first).SetPosition({3, 0, 0});
        },
-       [&] { return GetTransform(second).Position() == Vector3(4, 0, 0); }},
-      {"a cycle that one ends with", followEachOther, [&] { first.Destroy(); }, [&] { return !second.IsAlive(); }},
+       [&] { return GetTransform(second).Position() == Vector3(4, 0, 0); }, 2},
+      {"a cycle that one ends with", followEachOther, [&] { first.Destroy(); }, [&] { return !second.IsAlive(); }, 2},
       {"a stick that gains its component", [&] { listener().joystickEntities.at(0) = first = bare(); },
        [&] { first.AddComponent(JoystickComp{.joystickInputData = {.inputStarted = true}}); },
        [&] { return listener().inputs.at(0).inputStarted; }},
@@ -138,11 +139,11 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
        },
        [&] { listener().inputs.resize(2); }, [&] { return listener().inputs.at(1).inputStarted; }},
   };
-  for (const auto& [name, spoil, mend, served] : cases) {
+  for (const auto& [name, spoil, mend, served, faulty] : cases) {
     LoadLevelWithStick();
     spoil();
     RunFrames(3);
-    EXPECT_EQ(log.TakeErrors().size(), 1u) << name;
+    EXPECT_EQ(log.TakeErrors().size(), faulty) << name;
     mend();
     RunFrames();
     EXPECT_TRUE(served()) << name;
