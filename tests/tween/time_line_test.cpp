@@ -244,6 +244,7 @@ TEST_F(TimeLineTest, NoStepOfAnyTimelineFollowsAStepThatTookTheObject) {
       {"the entity unbound", call(Integration::Unbind), false, ""},
       {"its TransformComp removed", call([](Ecs::Entity self) { self.RemoveComponent<Integration::TransformComp>(); }),
        false, ""},
+      {"its tween removed", call([](Ecs::Entity self) { TweenRemove(self, false); }), true, ""},
       {"moved to another object", call([](Ecs::Entity self) { Integration::Rebind(self, Scene::Create()); }), true,
        "z"},
   };
