@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "ecs_engine_integration/level_fixture.h"
+#include "support/allocations.h"
 
 namespace test {
 namespace {
@@ -215,6 +218,72 @@ TEST_F(DeadObjectsTest, AHookThatFailsAsThePassEndsLeavesNoFaultOfItToTheNext) {
                                        : cause < 0 ? ""
                                                    : bares.at(cause).ToString())))
         << "frame " << frame + 1;
+  }
+}
+
+/// Runs the work that it is given in its next update.
+struct Once final : System {
+  void Update() override {
+    if (const std::function<void()> work = std::exchange(next, {})) work();
+  }
+  std::function<void()> next;
+};
+
+TEST_F(DeadObjectsTest, WhatTheHooksOfAChangeThatFailedLeftIsSettledBeforeItReturns) {
+  Plan().addSystems = [](SystemManager& manager) { manager.AddSystem<Once>(always); };
+  for (const bool queues : {true, false}) {
+    LoadLevel();
+    // The reset hook of the hooked entity's LinkComp destroys a neighbour and tags another, when it queues; it fills
+    // the archetype that the entity moves to, so that the move must make room again; and then it throws, with memory
+    // run short.
+    Entity doomed, tagged;
+    Archetype* target = nullptr;
+    std::optional<test::AlignedAllocationsFail> shortOfMemory;  // Pool pages, so that the level runs on meanwhile.
+    TheWorld().SetCustomReset<LinkComp>([&](const LinkComp& link) {
+      if (link.number != 1) return;
+      if (queues) {
+        doomed.Destroy();
+        tagged.AddTag<MarkTag>();
+      }
+      while (target->entities.Count() < PoolPages::firstPageRows) SpawnAt();
+      shortOfMemory.emplace(1);
+      throw std::runtime_error("the hook");
+    });
+    const auto linked = [&](int number) {
+      const Entity entity = SpawnAt();
+      entity.AddComponent(LinkComp{.number = number});
+      return entity;
+    };
+    const Entity hooked = linked(1);
+    doomed = linked(0);
+    tagged = linked(0);
+    linked(0).AddTag<MarkTag>();  // Its archetype has the room that the tagged one needs.
+    target = SpawnAt().GetArchetype();
+    const Entity spark = SpawnAt();
+    spark.AddComponent(DestroyLaterComp{.lifeTime = 0.01f});
+
+    std::string seen;
+    Manager().GetSystem<Once>()->next = [&] {
+      try {
+        hooked.RemoveComponent<LinkComp>();
+      } catch (...) {
+        shortOfMemory.reset();
+        SpawnAt();  // A change of another entity, which no hook follows.
+        seen += doomed.IsAlive() ? "doomed alive, " : "doomed ended, ";
+        seen += tagged.HasTag<MarkTag>() ? "tagged, " : "untagged, ";
+        tagged.AddComponent(LinkComp{.number = 2});
+        seen += tagged.GetComponent<LinkComp>().number == 2 ? "changed at once" : "its change waits";
+        throw;
+      }
+    };
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("bad_alloc"))) << queues;
+    EXPECT_EQ(seen, queues ? "doomed ended, tagged, changed at once" : "doomed alive, untagged, changed at once");
+    EXPECT_TRUE(hooked.HasComponent<LinkComp>()) << queues;  // Its own change failed.
+
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << queues;
+    EXPECT_FALSE(spark.IsAlive()) << queues;  // Its lifetime ran out in the late update of each frame.
   }
 }
 
