@@ -29,8 +29,9 @@ namespace Pelko::Ecs {
 /// waits, and is applied before that change returns, or when the last iteration over the world ends. A hook that
 /// throws does not stop the change that ran it; the change completes, and then the first exception is rethrown.
 /// When the change itself fails after its hooks ran (its move cannot make room for the entities that they added to
-/// its target, say), what they queued is still applied before it returns, or dropped should that fail too, and the
-/// change throws its own failure in place of theirs: nothing of it is left for a later call to apply or throw.
+/// its target, say), what they queued is applied all the same, before it returns or when the last iteration ends, or
+/// dropped should that fail too; and the change throws its own failure in place of theirs. Nothing of it is left for
+/// a later call to apply or throw.
 class World final : public platform::Object {
  public:
   explicit World(int entityCapacity);
