@@ -19,13 +19,13 @@ std::string WhatOf(const std::exception_ptr& fault) {
 
 }  // namespace
 
-void EntityFaults::Keep(Ecs::Entity entity, std::exception_ptr fault) {
+void EntityFaults::Keep(Ecs::Entity entity) {
   faulty.insert(entity);
   if (faultyBefore.contains(entity)) return;
   if (!first) {
-    first = std::move(fault);
+    first = std::current_exception();
   } else {
-    later.emplace_back(entity, std::move(fault));
+    later.emplace_back(entity, std::current_exception());
   }
 }
 

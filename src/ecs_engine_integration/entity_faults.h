@@ -39,7 +39,7 @@ class EntityFaults {
     try {
       work();
     } catch (...) {
-      Keep(entity, std::current_exception());
+      Keep(entity);
     }
   }
 
@@ -50,7 +50,8 @@ class EntityFaults {
   }
 
  private:
-  void Keep(Ecs::Entity entity, std::exception_ptr fault);
+  /// Keeps the exception being handled.
+  void Keep(Ecs::Entity entity);
   /// Reports the faults that did not already last from the pass before; or, when the pass threw something else,
   /// leaves them as not reported.
   void EndPass(bool threwElse);

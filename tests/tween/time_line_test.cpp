@@ -386,12 +386,11 @@ TEST_F(TimeLineTest, EveryTimelineWhoseFaultStartsInAPassIsNamedOnceWhileItLasts
   int calls = 0;
   calling([&] { ++calls; });
   Tween(entity).Move(1, {4, 0, 0}, Linear).Start();
-  Ecs::Entity late;
 
   // What the pass throws is its first fault; the others are logged before it, beside their entity's name.
   const auto logged = [](Ecs::Entity faulty, const char* what) { return faulty.ToString() + ": " + what; };
   for (int frame = 1; frame <= 4; ++frame) {
-    if (frame == 2) late = calling(fail("three"));
+    if (frame == 2) calling(fail("three"));
     Quarters(1);
     const std::vector<std::string> errors = log.TakeErrors();
     if (frame == 1) {
