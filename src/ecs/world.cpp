@@ -375,7 +375,14 @@ void World::ChangeArchetype(EntityId entityId, Archetype& newArchetype) {
     PrepareMove(oldArchetype, newArchetype);
   if (oldArchetype && oldArchetype->HasResetHooks()) {
     RunResets(entityId, *oldArchetype, &newArchetype);
-    if (!newArchetype.HasRoom()) PrepareMove(oldArchetype, newArchetype);  // The hooks may have added entities to it.
+    if (!newArchetype.HasRoom()) {  // The hooks may have added entities to it.
+      try {
+        PrepareMove(oldArchetype, newArchetype);
+      } catch (...) {
+        SettleFailedChange();
+        throw;
+      }
+    }
   }
   // Nothing from here on can fail.
   const int oldRow = entityDataList[entityId.idx].archetypeIdx;
@@ -436,6 +443,17 @@ void World::UnlockComponentOperation() {
   }
   EmptyQueues();
   RethrowHookFailure();
+}
+
+void World::SettleFailedChange() {
+  if (!runningHooks) hookFailure = nullptr;  // The change's own failure is thrown in its place.
+  if (!anyQueued || activeLoops > 0 || applyingQueues) return;
+  const platform::Ref<World> self(*this);
+  try {
+    UnlockComponentOperation();  // Drops the queues when they fail to apply.
+  } catch (...) {
+    if (!self) throw;  // A hook ended the world.
+  }
 }
 
 void World::CompleteSlowly() {

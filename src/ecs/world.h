@@ -28,6 +28,10 @@ namespace Pelko::Ecs {
 /// and change any entity but its own: changing its own throws. What it changes in the archetypes of the change at work
 /// waits, and is applied before that change returns, or when the last iteration over the world ends. A hook that
 /// throws does not stop the change that ran it; the change completes, and then the first exception is rethrown.
+/// When the change itself fails after its hooks ran (its move cannot make room for the entities that they added to
+/// its target, say), what they queued is applied all the same, before it returns or when the last iteration ends, or
+/// dropped should that fail too; and the change throws its own failure in place of theirs. Nothing of it is left for
+/// a later call to apply or throw.
 class World final : public platform::Object {
  public:
   explicit World(int entityCapacity);
@@ -349,8 +353,12 @@ class World final : public platform::Object {
   /// slot table. The caller edits it in place, so that the move reads it as it was written: a copy of a set just
   /// edited waits for the edit to reach memory.
   void MoveTo(EntityId entityId, const EntitySets& target);
-  /// Either completes, or fails before the first row moves.
+  /// Either completes, or fails before the first row moves; failing after the reset hooks ran, it settles what they
+  /// left first.
   void ChangeArchetype(EntityId entityId, Archetype& newArchetype);
+  /// For a change that fails after its hooks ran: what they queued is applied, unless an iteration runs or the queues
+  /// are being applied, and dropped when that fails; the failure of a hook is forgotten.
+  void SettleFailedChange();
   /// Makes every allocation and default value that a move needs.
   static void PrepareMove(const Archetype* from, Archetype& to);
   /// The reset hooks of the entity's values that `staying` lacks, in ascending id order, before any row moves.

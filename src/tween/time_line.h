@@ -36,6 +36,8 @@ class TimeLine {
   bool Done() const { return done; }
   /// Stops it where it stands, for good, and without completing anything: from then on it counts as done.
   void Drop() { done = true; }
+  /// Whether an update of it is under way, which is so while one of its callbacks runs.
+  bool UnderWay() const { return depth > 0; }
 
   int currentIdx = 0;
   float currentTime = 0;  ///< Since the current step was entered, in either direction.

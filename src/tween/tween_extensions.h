@@ -17,7 +17,9 @@ inline TweenFactory& Tween(platform::SceneObject& gameObject, Ecs::World& world,
 }
 
 /// Plays the entity's timelines as ForceComplete does, when `forceComplete` is set, and removes its TweenComp, even
-/// when a callback threw; then throws the first fault. Nothing more happens once a step has ended the entity.
+/// when a callback threw; then throws the first fault. Nothing more happens once a step has ended the entity. The
+/// timelines stop at once, also while the removal waits for the end of a pass and when one of their own callbacks
+/// removes them: none of their later steps runs.
 void TweenRemove(Ecs::Entity entity, bool forceComplete = true);
 
 }  // namespace Pelko::Tween

@@ -76,6 +76,14 @@ void TweenRemove(Entity entity, bool forceComplete) {
       fault = std::current_exception();
     }
   }
+  // Stopped, so that no later step of them runs where the removal waits for the pass, or where a callback of theirs
+  // removes them. Completing them first, the removal leaves one whose update is under way to that update: a forced
+  // completion that plays it on, or a pass that stops since a callback played it.
+  if (entity.HasComponent<TweenComp>()) {
+    for (const std::shared_ptr<TimeLine>& timeLine : entity.GetComponent<TweenComp>().timeLines) {
+      if (!forceComplete || !timeLine->UnderWay()) timeLine->Drop();
+    }
+  }
   entity.RemoveComponent<TweenComp>();  // Nothing, once the entity has ended.
   if (fault) std::rethrow_exception(fault);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ecs/world_fixture.h"
+#include "support/allocations.h"
 #include "support/log_capture.h"
 
 namespace Pelko::Ecs {
@@ -94,6 +95,47 @@ TEST_F(Entities, HandlesAndFiltersOutliveTheirWorld) {
   EXPECT_TRUE(fresh.IsAlive());
   EXPECT_TRUE(filter.IsEmpty());
   EXPECT_THROW(filter.ForEach([] {}), std::logic_error);
+}
+
+TEST(WorldsShortOfMemory, AWorldWhoseMakingFailsAtAnyAllocationLeavesNothingThatHarmsTheNext) {
+  SetTestTypes();
+  /// A world that keeps its place among the objects, and its entities and values.
+  const auto expectWorks = [](World& world) {
+    Filter<A, B> withBoth;
+    Wiring{world}(withBoth);
+    std::vector<Entity> entities;
+    for (int i = 0; i < 100; ++i) {
+      entities.push_back(world.NewEntity());
+      entities.back().AddComponent(With<A>(i));
+      if (i % 2 == 0) entities.back().AddComponent(With<B>(i));
+    }
+    for (int i = 0; i < 100; i += 3) entities[static_cast<std::size_t>(i)].Destroy();
+    int sum = 0;
+    withBoth.ForEach([&](A& a, B& b) { sum += a.value + b.value; });
+    EXPECT_EQ(sum, 2 * 1634);  // The even numbers below 100 that 3 does not divide.
+    EXPECT_EQ(world.GetNumberOfEntities(), 66);
+    EXPECT_EQ(platform::Ref<World>(world).Get(), &world);
+  };
+
+  int failures = 0;
+  for (int nth = 1; nth < 10'000; ++nth) {
+    const test::FullTableOfObjects full;  // So that the world's place among the objects is its first allocation.
+    std::optional<World> world;
+    {
+      const test::AllocationsFail shortOfMemory(nth);
+      try {
+        world.emplace(64);
+      } catch (const std::bad_alloc&) {
+        ++failures;
+      }
+    }
+    if (world) break;
+    // Two, since the second grows the table of objects again.
+    std::array<std::optional<World>, 2> next;
+    for (std::optional<World>& each : next) each.emplace(64);
+    for (std::optional<World>& each : next) expectWorks(*each);
+  }
+  EXPECT_GT(failures, 10);
 }
 
 TEST_F(Entities, MisuseThrows) {

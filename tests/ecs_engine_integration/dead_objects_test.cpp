@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "ecs_engine_integration/level_fixture.h"
+#include "support/allocations.h"
 
 namespace test {
 namespace {
@@ -105,6 +108,7 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
     std::function<void()> spoil;
     std::function<void()> mend;
     std::function<bool()> served;
+    std::size_t faulty = 1;  // The entities that fault.
   } cases[] = {
       {"a parent that gains its transform",
        [&] {
@@ -125,8 +129,8 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
          first.RemoveComponent<ParentComp>();
          GetTransform(first).SetPosition({3, 0, 0});
        },
-       [&] { return GetTransform(second).Position() == Vector3(4, 0, 0); }},
-      {"a cycle that one ends with", followEachOther, [&] { first.Destroy(); }, [&] { return !second.IsAlive(); }},
+       [&] { return GetTransform(second).Position() == Vector3(4, 0, 0); }, 2},
+      {"a cycle that one ends with", followEachOther, [&] { first.Destroy(); }, [&] { return !second.IsAlive(); }, 2},
       {"a stick that gains its component", [&] { listener().joystickEntities.at(0) = first = bare(); },
        [&] { first.AddComponent(JoystickComp{.joystickInputData = {.inputStarted = true}}); },
        [&] { return listener().inputs.at(0).inputStarted; }},
@@ -138,11 +142,11 @@ TEST_F(DeadObjectsTest, AnEntityThatWasMendedIsServedInTheNextPass) {
        },
        [&] { listener().inputs.resize(2); }, [&] { return listener().inputs.at(1).inputStarted; }},
   };
-  for (const auto& [name, spoil, mend, served] : cases) {
+  for (const auto& [name, spoil, mend, served, faulty] : cases) {
     LoadLevelWithStick();
     spoil();
     RunFrames(3);
-    EXPECT_EQ(log.TakeErrors().size(), 1u) << name;
+    EXPECT_EQ(log.TakeErrors().size(), faulty) << name;
     mend();
     RunFrames();
     EXPECT_TRUE(served()) << name;
@@ -214,6 +218,72 @@ TEST_F(DeadObjectsTest, AHookThatFailsAsThePassEndsLeavesNoFaultOfItToTheNext) {
                                        : cause < 0 ? ""
                                                    : bares.at(cause).ToString())))
         << "frame " << frame + 1;
+  }
+}
+
+/// Runs the work that it is given in its next update.
+struct Once final : System {
+  void Update() override {
+    if (const std::function<void()> work = std::exchange(next, {})) work();
+  }
+  std::function<void()> next;
+};
+
+TEST_F(DeadObjectsTest, WhatTheHooksOfAChangeThatFailedLeftIsSettledBeforeItReturns) {
+  Plan().addSystems = [](SystemManager& manager) { manager.AddSystem<Once>(always); };
+  for (const bool queues : {true, false}) {
+    LoadLevel();
+    // The reset hook of the hooked entity's LinkComp destroys a neighbour and tags another, when it queues; it fills
+    // the archetype that the entity moves to, so that the move must make room again; and then it throws, with memory
+    // run short.
+    Entity doomed, tagged;
+    Archetype* target = nullptr;
+    std::optional<test::AlignedAllocationsFail> shortOfMemory;  // Pool pages, so that the level runs on meanwhile.
+    TheWorld().SetCustomReset<LinkComp>([&](const LinkComp& link) {
+      if (link.number != 1) return;
+      if (queues) {
+        doomed.Destroy();
+        tagged.AddTag<MarkTag>();
+      }
+      while (target->entities.Count() < PoolPages::firstPageRows) SpawnAt();
+      shortOfMemory.emplace(1);
+      throw std::runtime_error("the hook");
+    });
+    const auto linked = [&](int number) {
+      const Entity entity = SpawnAt();
+      entity.AddComponent(LinkComp{.number = number});
+      return entity;
+    };
+    const Entity hooked = linked(1);
+    doomed = linked(0);
+    tagged = linked(0);
+    linked(0).AddTag<MarkTag>();  // Its archetype has the room that the tagged one needs.
+    target = SpawnAt().GetArchetype();
+    const Entity spark = SpawnAt();
+    spark.AddComponent(DestroyLaterComp{.lifeTime = 0.01f});
+
+    std::string seen;
+    Manager().GetSystem<Once>()->next = [&] {
+      try {
+        hooked.RemoveComponent<LinkComp>();
+      } catch (...) {
+        shortOfMemory.reset();
+        SpawnAt();  // A change of another entity, which no hook follows.
+        seen += doomed.IsAlive() ? "doomed alive, " : "doomed ended, ";
+        seen += tagged.HasTag<MarkTag>() ? "tagged, " : "untagged, ";
+        tagged.AddComponent(LinkComp{.number = 2});
+        seen += tagged.GetComponent<LinkComp>().number == 2 ? "changed at once" : "its change waits";
+        throw;
+      }
+    };
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("bad_alloc"))) << queues;
+    EXPECT_EQ(seen, queues ? "doomed ended, tagged, changed at once" : "doomed alive, untagged, changed at once");
+    EXPECT_TRUE(hooked.HasComponent<LinkComp>()) << queues;  // Its own change failed.
+
+    RunFrames();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty()) << queues;
+    EXPECT_FALSE(spark.IsAlive()) << queues;  // Its lifetime ran out in the late update of each frame.
   }
 }
 

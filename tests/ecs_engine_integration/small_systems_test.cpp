@@ -7,10 +7,13 @@ using namespace platform;
 using namespace Ecs;
 using namespace Integration;
 using namespace DestroySystems;
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 class SmallSystemsTest : public LevelFixture<> {
  protected:
@@ -155,7 +158,7 @@ TEST_F(SmallSystemsTest, ACycleOfParentsIsRefusedOnceAndStaysPut) {
   const Entity second = SpawnAt();
   first.AddComponent(ParentComp{{}, second, {1, 0, 0}, {}});
   second.AddComponent(ParentComp{{}, first, {1, 0, 0}, {}});
-  for (const std::size_t errors : {1u, 0u}) {
+  for (const std::size_t errors : {2u, 0u}) {  // Each member of the cycle is named.
     RunFrames();
     EXPECT_EQ(log.TakeErrors().size(), errors);
     EXPECT_EQ(GetTransform(first).Position(), Vector3());
@@ -186,12 +189,55 @@ TEST_F(SmallSystemsTest, AFaultOfAChainOfParentsIsNamedByItsCauseInEveryFrameAnd
         RunFrames();
         for (const std::string& error : log.TakeErrors()) errors.push_back(error);
       }
-      ASSERT_EQ(errors.size(), 1u) << cycle << childFirst;
-      EXPECT_THAT(errors[0], HasSubstr(cause)) << cycle << childFirst;
-      EXPECT_THAT(errors[0], Not(HasSubstr(child.ToString()))) << cycle << childFirst;
+      ASSERT_EQ(errors.size(), cycle ? 2u : 1u) << cycle << childFirst;  // Each member of the cycle fails.
+      EXPECT_THAT(errors, Each(HasSubstr(cause))) << cycle << childFirst;
+      EXPECT_THAT(errors, Each(Not(HasSubstr(child.ToString())))) << cycle << childFirst;
       EXPECT_EQ(GetTransform(child).Position(), Vector3(1, 1, 0)) << cycle << childFirst;  // Where its parent stands.
       EXPECT_EQ(GetTransform(latecomer).Position(), Vector3(1, 2, 0)) << cycle << childFirst;
     }
+  }
+}
+
+TEST_F(SmallSystemsTest, EveryChainWhoseFaultStartsInAPassIsNamedOnceWhileItLasts) {
+  struct Chain {
+    Entity bare;  // Without TransformComp, and followed by the parent.
+    Entity parent;
+    Entity child;
+  };
+  const auto chain = [&] {
+    Chain made{TheWorld().NewEntity(), SpawnAt({1, 0, 0}), SpawnAt()};
+    made.bare.AddComponent(LinkComp{});
+    made.parent.AddComponent(ParentComp{{}, made.bare, {0, 1, 0}, {}});
+    made.child.AddComponent(ParentComp{{}, made.parent, {0, 1, 0}, {}});
+    return made;
+  };
+  // The cause, and for all but the first fault of a pass, which it throws, the member that failed.
+  const auto reported = [](const Chain& faulty, bool thrown) {
+    using Matcher = testing::Matcher<const std::string&>;
+    const Matcher who = thrown ? Matcher(Not(HasSubstr(faulty.parent.ToString())))
+                               : Matcher(StartsWith(faulty.parent.ToString() + ": "));
+    return AllOf(HasSubstr(faulty.bare.ToString() + " has no TransformComp"), who);
+  };
+  const std::array chains{chain(), chain()};
+  const Entity leader = SpawnAt();
+  const Entity follower = SpawnAt();
+  follower.AddComponent(ParentComp{{}, leader, {0, 1, 0}, {}});
+  std::vector<Chain> late;
+
+  for (int frame = 1; frame <= 4; ++frame) {
+    if (frame == 2) late = {chain(), chain()};
+    GetTransform(leader).SetPosition({static_cast<float>(frame), 0, 0});
+    RunFrames();
+    const std::vector<std::string> errors = log.TakeErrors();
+    if (frame == 1) {
+      EXPECT_THAT(errors, ElementsAre(reported(chains[1], false), reported(chains[0], true)));
+    } else if (frame == 2) {
+      EXPECT_THAT(errors, ElementsAre(reported(late[1], false), reported(late[0], true)));
+    } else {
+      EXPECT_THAT(errors, IsEmpty()) << frame;
+    }
+    for (const Chain& faulty : chains) EXPECT_EQ(GetTransform(faulty.child).Position(), Vector3(1, 1, 0)) << frame;
+    EXPECT_EQ(GetTransform(follower).Position(), Vector3(static_cast<float>(frame), 1, 0)) << frame;
   }
 }
 

@@ -9,11 +9,28 @@ namespace {
 std::atomic<std::size_t> allocations;
 /// Aligned allocations that succeed before they fail; negative while none fail.
 std::atomic<long> alignedBeforeFailing{-1};
+/// The same for every allocation through operator new.
+std::atomic<long> beforeFailing{-1};
+
+/// Whether the allocation that is asked for now is one that fails.
+bool Fails(std::atomic<long>& countdown) {
+  const long before = countdown;
+  if (before > 0) countdown = before - 1;
+  return before == 0;
+}
+
+void* Allocate(std::size_t size) {
+  if (Fails(beforeFailing)) return nullptr;
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void* AllocateOrThrow(std::size_t size) {
+  if (void* block = Allocate(size)) return block;
+  throw std::bad_alloc();
+}
 
 void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-  const long before = alignedBeforeFailing;
-  if (before == 0) return nullptr;
-  if (before > 0) alignedBeforeFailing = before - 1;
+  if (Fails(beforeFailing) || Fails(alignedBeforeFailing)) return nullptr;
   void* block = nullptr;
   const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
   return posix_memalign(&block, align, size == 0 ? 1 : size) == 0 ? block : nullptr;
@@ -27,8 +44,38 @@ void* AllocateAlignedOrThrow(std::size_t size, std::align_val_t alignment) {
 
 test::AlignedAllocationsFail::AlignedAllocationsFail(int nth) { alignedBeforeFailing = nth - 1; }
 test::AlignedAllocationsFail::~AlignedAllocationsFail() { alignedBeforeFailing = -1; }
+test::AllocationsFail::AllocationsFail(int nth) { beforeFailing = nth - 1; }
+test::AllocationsFail::~AllocationsFail() { beforeFailing = -1; }
 
-// The aligned forms of new and delete, all of them, so that every block that one allocates another frees.
+test::FullTableOfObjects::FullTableOfObjects(std::size_t atLeast) {
+  for (std::optional<BareObject>& object : chunks.emplace_back(atLeast)) object.emplace();
+  for (bool full = false; !full;) {
+    std::vector<std::optional<BareObject>>& chunk = chunks.emplace_back(1024);
+    const AllocationsFail shortOfMemory(1);
+    for (std::optional<BareObject>& object : chunk) {
+      try {
+        object.emplace();
+      } catch (const std::bad_alloc&) {
+        full = true;
+        break;
+      }
+    }
+  }
+}
+
+// Every form of new and delete, so that every block that one allocates another frees, and so that the sanitizers see
+// blocks from malloc freed by free.
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+
 void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAlignedOrThrow(size, alignment); }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAlignedOrThrow(size, alignment); }
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {

@@ -244,6 +244,7 @@ TEST_F(TimeLineTest, NoStepOfAnyTimelineFollowsAStepThatTookTheObject) {
       {"the entity unbound", call(Integration::Unbind), false, ""},
       {"its TransformComp removed", call([](Ecs::Entity self) { self.RemoveComponent<Integration::TransformComp>(); }),
        false, ""},
+      {"its tween removed", call([](Ecs::Entity self) { TweenRemove(self, false); }), true, ""},
       {"moved to another object", call([](Ecs::Entity self) { Integration::Rebind(self, Scene::Create()); }), true,
        "z"},
   };
@@ -369,6 +370,82 @@ TEST_F(TimeLineTest, ACallbackThatThrowsHoldsUpNoOtherTimelineOrEntityAndTheFirs
     EXPECT_THAT(force, testing::ThrowsMessage<std::runtime_error>(testing::StrEq("no luck"))) << removed;
     EXPECT_EQ(Pose().Position().x, 4) << removed;
     EXPECT_EQ(Tweening(), !removed);
+  }
+}
+
+TEST_F(TimeLineTest, EveryTimelineWhoseFaultStartsInAPassIsNamedOnceWhileItLasts) {
+  // Each calls back at the end of every update, and the callbacks of three throw: two from frame 1 on, one from
+  // frame 2 on.
+  const auto calling = [this](std::function<void()> call) {
+    const Ecs::Entity caller = SpawnAt();
+    Tween(caller, false, Loop).Wait(0.25f).AddCallback(std::move(call)).Start();
+    return caller;
+  };
+  const auto fail = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+  const std::array faulty{calling(fail("one")), calling(fail("two"))};
+  int calls = 0;
+  calling([&] { ++calls; });
+  Tween(entity).Move(1, {4, 0, 0}, Linear).Start();
+
+  // What the pass throws is its first fault; the others are logged before it, beside their entity's name.
+  const auto logged = [](Ecs::Entity faulty, const char* what) { return faulty.ToString() + ": " + what; };
+  for (int frame = 1; frame <= 4; ++frame) {
+    if (frame == 2) calling(fail("three"));
+    Quarters(1);
+    const std::vector<std::string> errors = log.TakeErrors();
+    if (frame == 1) {
+      EXPECT_THAT(errors, ElementsAre(logged(faulty[1], "two"), testing::EndsWith(": one")));
+    } else if (frame == 2) {
+      EXPECT_THAT(errors, ElementsAre(testing::EndsWith(": three")));
+    } else {
+      EXPECT_THAT(errors, testing::IsEmpty()) << frame;
+    }
+    EXPECT_EQ(calls, frame);
+    EXPECT_EQ(Pose().Position().x, static_cast<float>(frame));
+  }
+}
+
+TEST_F(TimeLineTest, ADelayedCallThatFailsAndComesAgainIsReportedOnceAndHoldsUpNoOtherSystem) {
+  for (const float again : {0.0f, 0.25f}) {  // In the next frame, or in the one after.
+    LoadLevel();
+    entity = SpawnAt();
+    const auto callLater = [&](float timer, std::function<void(Ecs::Entity)> action) {
+      SpawnAt().AddComponent(Integration::CallLaterComp{.timer = timer, .action = std::move(action)});
+    };
+    std::function<void(Ecs::Entity)> failing = [&](Ecs::Entity self) {
+      self.AddComponent(Integration::CallLaterComp{.timer = again, .action = failing});
+      throw std::runtime_error("no luck");
+    };
+    callLater(0, failing);
+    callLater(0, [&](Ecs::Entity) { notes += 'a'; });
+    callLater(0.5f, [&](Ecs::Entity) { notes += 'b'; });
+    Tween(entity).Move(1, {4, 0, 0}, Linear).Start();
+    const Ecs::Entity child = SpawnAt();
+    child.AddComponent(Integration::ParentComp{{}, entity, {0, 1, 0}, {}});
+    const auto steps = std::make_shared<int>();
+    Manager().GetSystem<Integration::UISystem>()->StartCoroutine([](std::shared_ptr<int> count) -> Coroutine {
+      for (;;) {
+        ++*count;
+        co_yield nextFrame;
+      }
+    }(steps));
+
+    const char* const notesSeen[] = {"a", "a", "ab", "ab"};
+    for (int frame = 1; frame <= 4; ++frame) {
+      Quarters(1);
+      const std::vector<std::string> errors = log.TakeErrors();
+      // The frame in which the fault is reported ends with the delayed calls, as every report through a throw does.
+      const int played = frame - 1;
+      EXPECT_THAT(errors, testing::SizeIs(frame == 1 ? 1 : 0)) << again << ", frame " << frame;
+      EXPECT_THAT(errors, testing::Each(testing::HasSubstr("no luck"))) << again;
+      EXPECT_EQ(notes, notesSeen[frame - 1]) << again << ", frame " << frame;
+      EXPECT_EQ(Pose().Position().x, static_cast<float>(played)) << again << ", frame " << frame;
+      if (played > 0) {
+        EXPECT_EQ(Integration::GetTransform(child).Position(), Vector3(static_cast<float>(played), 1, 0)) << again;
+      }
+      EXPECT_EQ(*steps, played) << again << ", frame " << frame;
+    }
+    notes.clear();
   }
 }
 

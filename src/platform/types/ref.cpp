@@ -1,5 +1,6 @@
 #include "platform/types/ref.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -26,9 +27,13 @@ constinit Object::Slot* Object::slots = &Table::none;
 Object::Object() {
   Table& table = Table::Get();
   if (table.free.empty()) {
-    table.free.push_back(static_cast<std::uint32_t>(table.all.size()));
+    // The free list has room for every slot, so that Retire never allocates; it grows before the table does, so that a
+    // growth that fails leaves both as they were.
+    const std::size_t count = table.all.size() + 1;
+    if (table.free.capacity() < count) table.free.reserve(std::max(count, 2 * table.free.capacity()));
     table.all.emplace_back();
     slots = table.all.data();
+    table.free.push_back(static_cast<std::uint32_t>(count - 1));
   }
   Slot& slot = slots[table.free.back()];
   slot.object = this;
@@ -37,10 +42,10 @@ Object::Object() {
   table.free.pop_back();
 }
 
-void Object::Retire() {
+void Object::Retire() noexcept {
   if (Resolve(id) != this) return;
   slots[id.slot] = {nullptr, id.generation + 1};
-  Table::Get().free.push_back(id.slot);
+  Table::Get().free.push_back(id.slot);  // Within the room that was made with the slot.
 }
 
 std::size_t Object::LiveCount() { return Table::Get().all.size() - Table::Get().free.size() - 1; }

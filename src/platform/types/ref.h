@@ -37,10 +37,12 @@ class Object : public Creatable {
   static std::size_t LiveCount();
 
  protected:
+  /// Throws std::bad_alloc when the table of objects cannot grow, and leaves it as it was.
   Object();
 
-  /// Makes every Ref to this object false, which may be some time before its memory goes.
-  void Retire();
+  /// Makes every Ref to this object false, which may be some time before its memory goes. Allocates nothing, so that
+  /// a destructor may call it.
+  void Retire() noexcept;
 
  private:
   struct Slot {

@@ -1,5 +1,7 @@
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/input/input.h"
 #include "platform/scene/rect_transform.h"
@@ -133,6 +135,37 @@ TEST_F(SceneTest, ARefToADestroyedObjectStaysFalseWhenItsSlotIsReused) {
   ASSERT_TRUE(reused);
   EXPECT_FALSE(old);
   EXPECT_THROW(old->SetActive(false), std::logic_error);
+}
+
+TEST_F(SceneTest, AnObjectThatCannotBeMadeLeavesTheTableAsItWasAndRetiringAllocatesNothing) {
+  const std::size_t live = Object::LiveCount();
+  std::optional<test::FullTableOfObjects> full(std::in_place, 100'000);
+  const std::size_t filled = Object::LiveCount();
+  std::array<std::optional<test::BareObject>, 3> late;
+  int refusals = 0;
+  for (int nth = 1; !late[0]; ++nth) {  // Failing at each of the allocations that making it takes.
+    {
+      const test::AllocationsFail shortOfMemory(nth);
+      try {
+        late[0].emplace();
+      } catch (const std::bad_alloc&) {
+        ++refusals;
+      }
+    }
+    EXPECT_EQ(Object::LiveCount(), filled + (late[0] ? 1 : 0));
+  }
+  EXPECT_GT(refusals, 0);
+  for (std::optional<test::BareObject>& object : late) {
+    if (!object) object.emplace();
+  }
+  for (const std::optional<test::BareObject>& object : late) EXPECT_EQ(Object::Resolve(object->Id()), &*object);
+
+  {  // The free list holds more slots than it ever did.
+    const test::AllocationsFail shortOfMemory(1);
+    full.reset();
+    for (std::optional<test::BareObject>& object : late) object.reset();
+  }
+  EXPECT_EQ(Object::LiveCount(), live);
 }
 
 TEST_F(SceneTest, CallbacksMayDestroyThemselvesAndTheirAncestors) {
