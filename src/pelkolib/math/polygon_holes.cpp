@@ -647,22 +647,25 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
   }
 
   const auto direction = [&](int end) { return unit(ends[end].at, ends[end ^ 1].at); };
-  // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides: on the way out to the left, on the way back to
-  // the right.
-  const auto copy = [&](int end, double sign) {
+  // The normal of a slit on one of its sides: on the way out to the right, on the way back to the left.
+  const auto side = [&](int end, double sign) {
     const Spot u = direction(end);
-    const double offset = sign * edgeOffsetEpsilon;
-    return Vector2(static_cast<float>(ends[end].at.x + u.y * offset),
-                   static_cast<float>(ends[end].at.y - u.x * offset));
+    return Spot{sign * u.y, -sign * u.x};
   };
-  // Where a slit and a way less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` toward the
-  // other: on their bisector, at most twice the width off when they are at least a sixth of a turn apart.
-  const auto corner = [&](int end, const Spot& way) {
-    const Spot u = direction(end);
-    const double sx = u.x + way.x;
-    const double sy = u.y + way.y;
-    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u.x - way.x, u.y - way.y) / std::hypot(sx, sy);
-    return Vector2(static_cast<float>(ends[end].at.x + sx * scale), static_cast<float>(ends[end].at.y + sy * scale));
+  // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides.
+  const auto copy = [&](int end, double sign) {
+    const Spot n = side(end, sign);
+    return Vector2(static_cast<float>(ends[end].at.x + n.x * edgeOffsetEpsilon),
+                   static_cast<float>(ends[end].at.y + n.y * edgeOffsetEpsilon));
+  };
+  // Where a side of a slit and a line less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` along
+  // its normal toward the other: at most twice the width off when they are at least a sixth of a turn apart. Taken
+  // from the normals, which stay apart as the two lines come to lie on one line, where it is the copy itself.
+  const auto corner = [&](int end, double sign, const Spot& normal) {
+    const Spot n = side(end, sign);
+    const double scale = edgeOffsetEpsilon / (1 + n.x * normal.x + n.y * normal.y);
+    return Vector2(static_cast<float>(ends[end].at.x + (n.x + normal.x) * scale),
+                   static_cast<float>(ends[end].at.y + (n.y + normal.y) * scale));
   };
   // Between two slits that leave one place less than half a turn apart, the way back over the first and the way out
   // over the second would cross short of their copies: they turn where they meet instead. Slits of a tree of shortest
@@ -670,16 +673,16 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
   const auto meets = [&](int first, int second) {
     return edgeOffsetEpsilon > 0 && ends[first].angle - ends[second].angle < std::numbers::pi;
   };
-  // Beside a way along the ring less than half a turn off, a copy stands off that way too: at a sharp corner the ring
-  // turns back within a float step of the line across the slit, where a copy on that line could fall on its far side.
-  // Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
+  // Beside a way along the ring less than half a turn off, a copy stands off that way too, into the figure: at a sharp
+  // corner the ring turns back within a float step of the line across the slit, where a copy on that line could fall on
+  // its far side. Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
   const auto beside = [&](int end, double sign) {
     const End& here = ends[end];
     const double sector = sign > 0 ? here.angle : here.opening - here.angle;
     if (edgeOffsetEpsilon == 0 || !(sector > std::numbers::pi / 3 && sector < std::numbers::pi)) {
       return copy(end, sign);
     }
-    return corner(end, sign > 0 ? here.on : here.back);
+    return corner(end, sign, sign > 0 ? Spot{-here.on.y, here.on.x} : Spot{here.back.y, -here.back.x});
   };
   const auto together = [&](int first, int second) {
     return first >= 0 && first != second && ends[first].at.x == ends[second].at.x &&
@@ -690,14 +693,14 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     const int end = walk[token].end;
     const int next = walk[(token + 1) % PelkoLib::Count(walk)].end;
     if (!together(next, end)) return beside(end, 1);
-    return meets(end, next) ? corner(end, direction(next)) : copy(end, 1);
+    return meets(end, next) ? corner(end, 1, side(next, -1)) : copy(end, 1);
   };
   const auto before = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
     const int end = walk[token].end;
     const int previous = walk[(token + PelkoLib::Count(walk) - 1) % PelkoLib::Count(walk)].end;
     if (!together(previous, end)) return beside(end, -1);
-    return meets(previous, end) ? corner(end, direction(previous)) : copy(end, -1);
+    return meets(previous, end) ? corner(end, -1, side(previous, 1)) : copy(end, -1);
   };
   std::vector<Vector2> outline;
   const auto emit = [&](const Vector2& point) {
@@ -777,7 +780,15 @@ std::vector<Vector2> CombineAll(Polygon path, std::span<std::vector<Vector2>> ho
                       other.at.x, other.at.y));
     }
   }
-  return Walk(rings, ends, edgeOffsetEpsilon);
+  std::vector<Vector2> outline = Walk(rings, ends, edgeOffsetEpsilon);
+  // A copy of a slit's end that its reckoning lost stops here, rather than reach the caller as a point in no place.
+  if (const auto lost = std::ranges::find_if_not(
+          outline, [](const Vector2& point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+      lost != outline.end()) {
+    throw std::logic_error(
+        fmt::format("point {} of the outline, ({}, {}), is not finite", lost - outline.begin(), lost->x, lost->y));
+  }
+  return outline;
 }
 
 }  // namespace PelkoLib::Math::PolygonMath

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "pelkolib/math/polygon_math.h"
@@ -247,6 +248,19 @@ TEST(PolygonMath, SlitsThatMeetAtOneVertexLeaveTheNextHoleAVertexInSight) {
     holes.push_back({c + Vector2(-0.5f, 0.5f), c + Vector2(0.5f, 0), c + Vector2(-0.5f, -0.5f)});
   }
   EXPECT_TRUE(TilesWithItsHoles({outline, holes}, 0.01f));
+}
+
+TEST(PolygonMath, ASlitAlongTheSidesOfBothHolesItJoinsStandsOffThem) {
+  // The top sides of both triangles lie on one line, 0.5 apart: the slit runs along both.
+  const Polygon outline = Reversed(Shapes::Rect({}, {20, 20}));
+  const Figure figure{outline, {{{4, 2}, {2, 0}, {0.25f, 2}}, {{-0.25f, 2}, {-2, 0}, {-4, 2}}}};
+  for (const float epsilon : {0.0f, 0.01f, 0.1f, 0.125f}) {
+    std::vector<Polygon> holes = figure.holes;
+    for (const Vector2& point : CombineAll(figure.outline, holes, epsilon)) {
+      ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << epsilon;
+    }
+    EXPECT_TRUE(TilesWithItsHoles(figure, epsilon)) << epsilon;
+  }
 }
 
 TEST(PolygonMath, CombineAllSortsTheHolesFromRightToLeft) {
@@ -753,6 +767,65 @@ Shape HolesFarApart(double) {
   return shape;
 }
 
+/// In a random quarter turn, mirrored or not: exact, so that points on one line stay on it.
+void TurnAndMirror(Shape& shape) {
+  const int quarters = Random::Range(0, 4);
+  const double mirror = Random::Value() < 0.5f ? -1 : 1;
+  const auto turn = [&](std::array<double, 2>& point) {
+    auto [x, y] = point;
+    for (int i = 0; i < quarters; ++i) std::tie(x, y) = std::pair{-y, x};
+    point = {mirror * x, y};
+  };
+  for (auto& point : shape.outline) turn(point);
+  for (auto& hole : shape.holes) std::ranges::for_each(hole, turn);
+}
+
+/// A rectangle with a hole in each cell of a grid: a rectangle, or a triangle with a side on a line of the cell and
+/// its third corner on the line across, so that the sides of many holes lie on the lines of their rows and columns.
+/// The cells stand a random gap apart, some of them very near.
+Shape GridOfCells(double nearest) {
+  const auto lines = [&](int count) {
+    std::vector<std::array<double, 2>> spans;
+    double at = Between(nearest, 1);
+    for (int i = 0; i < count; ++i) {
+      const double end = at + Random::Range(0.2f, 3.0f);
+      spans.push_back({at, end});
+      at = end + (Random::Value() < 0.5f ? Between(nearest, 1e-2) : Random::Range(0.1f, 1.0f));
+    }
+    spans.push_back({at + Between(nearest, 1), 0});
+    return spans;
+  };
+  const auto columns = lines(Random::Range(1, 5));
+  const auto rows = lines(Random::Range(1, 5));
+  const double width = columns.back()[0];
+  const double height = rows.back()[0];
+  Shape shape{{{0, 0}, {width, 0}, {width, height}, {0, height}}, {}};
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+      const auto [left, right] = columns[column];
+      const auto [bottom, top] = rows[row];
+      const std::array<std::array<double, 2>, 4> corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+      const int kind = Random::Range(0, 3);
+      const int side = Random::Range(0, 4);
+      std::vector<std::array<double, 2>> hole;
+      if (kind == 0) {
+        hole.assign(corners.begin(), corners.end());
+      } else if (kind == 1) {
+        for (int k = 1; k < 4; ++k) hole.push_back(corners[(side + k) % 4]);
+      } else {
+        // The third corner on the line across from the side, anywhere along it.
+        const auto& [ax, ay] = corners[(side + 2) % 4];
+        const auto& [bx, by] = corners[(side + 3) % 4];
+        const double t = Random::Range(0.0f, 1.0f);
+        hole = {corners[side], corners[(side + 1) % 4], {ax + t * (bx - ax), ay + t * (by - ay)}};
+      }
+      shape.holes.push_back(hole);
+    }
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -796,6 +869,8 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
                // Only some slits end at a sharp corner across from a nearly parallel edge.
                {"needles", Needles, true, 150},
                {"holes far apart", HolesFarApart, true},
+               // Only some slits run along the sides of both holes they join.
+               {"grid of cells", GridOfCells, true, 60},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
