@@ -331,6 +331,25 @@ TEST(Triangulator, APointGivenAgainInARowCountsOnce) {
   EXPECT_THAT(Triangulate(Polygon{{0, 0}, {1, 1}, {0, 0}}), ElementsAre());
 }
 
+TEST(Triangulator, PolygonsThatTouchThemselvesAtAVertexAreTiled) {
+  const Polygon cases[] = {
+      // Two squares, and two triangles, touching at (1, 1).
+      {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},
+      {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}},
+      // A crack of no width from a reflex corner, whose two sides it leaves convex.
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {2, 0.5f}, {2, 1}, {0, 4}},
+  };
+  for (const Polygon& polygon : cases) {
+    for (const Polygon& reversed : {polygon, Reversed(polygon)}) {
+      for (std::size_t first = 0; first < polygon.size(); ++first) {
+        Polygon given = reversed;
+        std::ranges::rotate(given, given.begin() + static_cast<std::ptrdiff_t>(first));
+        EXPECT_TRUE(TilesItsArea(given)) << polygon.size() << " points from " << given[0].x << ", " << given[0].y;
+      }
+    }
+  }
+}
+
 TEST(Triangulator, GivesUpOnWhatIsNoSimplePolygon) {
   EXPECT_THAT(Triangulate({}), ElementsAre());
   EXPECT_THAT(Triangulate(Polygon{{0, 0}, {1, 1}, {2, 2}}), ElementsAre());
@@ -917,6 +936,115 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
   // Most figures hold, and of those most leave room for a slit.
   EXPECT_GT(nValid, 200);
   EXPECT_LT(nTooNarrow, nValid / 4);
+}
+
+/// Jagged lobes in the dark cells of a checkerboard, joined in a random tree in which two lobes touch at the corner
+/// that their cells share: one ring that passes each such corner twice, going over from lobe to lobe. Some lobes hold
+/// a hole in their middle.
+Shape TouchingLobes() {
+  constexpr int side = 4;
+  constexpr double size = 4;
+  // Corner q of a cell, counter-clockwise from its top right, and the cell across it.
+  constexpr std::array<std::array<int, 2>, 4> across{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+  struct Lobe {
+    int column;
+    int row;
+    std::array<int, 4> children{-1, -1, -1, -1};
+    std::array<bool, 4> touches{};
+    std::vector<std::array<double, 2>> points;
+    /// Where corner q stands in `points`.
+    std::array<std::size_t, 4> corners{};
+  };
+  std::vector<Lobe> lobes;
+  std::vector<int> lobeAt(side * side, -1);
+  const int row = Random::Range(0, side);
+  lobes.push_back({2 * Random::Range(0, side / 2) + row % 2, row});
+  lobeAt[lobes[0].row * side + lobes[0].column] = 0;
+  const std::size_t nLobes = static_cast<std::size_t>(Random::Range(2, 9));
+  for (std::vector<int> path{0}; !path.empty() && lobes.size() < nLobes;) {
+    const Lobe& current = lobes[path.back()];
+    std::vector<int> open;
+    for (int q = 0; q < 4; ++q) {
+      const int column = current.column + across[q][0];
+      const int row = current.row + across[q][1];
+      if (column >= 0 && column < side && row >= 0 && row < side && lobeAt[row * side + column] < 0) open.push_back(q);
+    }
+    if (open.empty()) {
+      path.pop_back();
+      continue;
+    }
+    const int q = open[Random::Range(0, static_cast<int>(open.size()))];
+    const int child = static_cast<int>(lobes.size());
+    lobes.push_back({current.column + across[q][0], current.row + across[q][1]});
+    Lobe& parent = lobes[path.back()];
+    parent.children[q] = child;
+    parent.touches[q] = lobes[child].touches[(q + 2) % 4] = true;
+    lobeAt[lobes[child].row * side + lobes[child].column] = child;
+    path.push_back(child);
+  }
+  Shape shape;
+  for (Lobe& lobe : lobes) {
+    const double cx = (lobe.column + 0.5) * size;
+    const double cy = (lobe.row + 0.5) * size;
+    for (int q = 0; q < 4; ++q) {
+      // A corner that touches no other lobe is pulled in.
+      const double pull = lobe.touches[q] ? 1 : Random::Range(0.5f, 0.9f);
+      lobe.corners[q] = lobe.points.size();
+      lobe.points.push_back({cx + pull * across[q][0] * size / 2, cy + pull * across[q][1] * size / 2});
+      for (int k = Random::Range(0, 4); k > 0; --k) {
+        const double angle = (45 + 90 * q + 90.0 * (4 - k) / 4) * std::numbers::pi / 180;
+        const double reach = size / 2 / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
+        const double r = Random::Range(0.35f, 0.95f) * reach;
+        lobe.points.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+      }
+    }
+    if (Random::Value() < 0.5f) {
+      std::vector<std::array<double, 2>> hole;
+      for (int k = 0, n = Random::Range(3, 7); k < n; ++k)
+        hole.push_back(Turned(Random::Range(0.2f, 0.5f), 0, -360.0 * k / n));
+      for (auto& [x, y] : hole) x += cx, y += cy;
+      shape.holes.push_back(hole);
+    }
+  }
+  // Round each lobe from the corner where it touches its parent, and over each child at the corner where it touches
+  // that child and back.
+  const auto walk = [&](const auto& self, int index, int from, bool first) -> void {
+    const Lobe& lobe = lobes[index];
+    const std::size_t n = lobe.points.size();
+    for (std::size_t i = first ? 0 : 1; i < n; ++i) {
+      const std::size_t at = (lobe.corners[from] + i) % n;
+      shape.outline.push_back(lobe.points[at]);
+      for (int q = 0; q < 4; ++q) {
+        if (lobe.corners[q] != at || lobe.children[q] < 0) continue;
+        self(self, lobe.children[q], (q + 2) % 4, false);
+        shape.outline.push_back(lobe.points[at]);
+      }
+    }
+  };
+  walk(walk, 0, Random::Range(0, 4), true);
+  TurnAndMirror(shape);
+  return shape;
+}
+
+TEST(Triangulator, RingsThatTouchThemselvesAtVerticesAreTiled) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Random::Seed(seed);
+    const Shape shape = TouchingLobes();
+    for (const double offset : {0.0, 1e5}) {
+      const Figure figure =
+          Placed(shape, offset == 0 ? 1 : offset / 100,
+                 {Random::Value() < 0.5f ? offset : -offset, Random::Value() < 0.5f ? offset : -offset});
+      const auto what = [&] { return testing::Message() << "seed " << seed << ", offset " << offset; };
+      Polygon outline = figure.outline;
+      std::ranges::rotate(outline, outline.begin() + Random::Range(0, static_cast<int>(outline.size())));
+      ASSERT_TRUE(TilesItsArea(outline)) << what();
+      ASSERT_TRUE(TilesItsArea(Reversed(outline))) << what();
+      // Slits of no width are the only ones that the touching corners leave room for.
+      ASSERT_TRUE(TilesWithItsHoles(figure, 0)) << what();
+      std::vector<Polygon> holes = figure.holes;
+      ASSERT_THROW(CombineAll(figure.outline, holes, 1e-3f), std::invalid_argument) << what();
+    }
+  }
 }
 
 TEST(Triangulator, MeshesFaceOutward) {
