@@ -308,8 +308,9 @@ class VertexGrid {
   }
 
   /// Visits every vertex in the cells that come within `reach` of the edge's box, and so every vertex within `reach`
-  /// of the edge, but those of cells whose sole group in `groups` is `skipped`, when the cells are at most `maxCells`;
-  /// otherwise visits none and returns false.
+  /// of the edge, but those of cells whose sole group in `groups` is `skipped`, when the cells are at most `maxCells`
+  /// and hold at most `maxVertices`; otherwise visits none and returns false. Vertices crowded into a few cells are
+  /// left to the tree, which splits them further.
   template <class Visit>
   bool ForEachNear(const Spot& a, const Spot& b, double reach, std::span<const int> groups, int skipped,
                    Visit visit) const {
@@ -324,6 +325,12 @@ class VertexGrid {
     }
     const int firstColumn = Clamp(fromX, columns);
     const int lastColumn = Clamp(toX, columns);
+    int nVertices = 0;
+    for (int row = Clamp(fromY, rows); row <= Clamp(toY, rows); ++row) {
+      const std::size_t rowStart = static_cast<std::size_t>(row) * columns;
+      nVertices += starts[rowStart + lastColumn + 1] - starts[rowStart + firstColumn];
+    }
+    if (nVertices > maxVertices) return false;
     for (int row = Clamp(fromY, rows); row <= Clamp(toY, rows); ++row) {
       const std::size_t rowStart = static_cast<std::size_t>(row) * columns;
       for (std::size_t cell = rowStart + firstColumn; cell <= rowStart + lastColumn; ++cell) {
@@ -336,6 +343,7 @@ class VertexGrid {
 
  private:
   static constexpr double maxCells = 36;
+  static constexpr int maxVertices = 64;
 
   static int Clamp(double place, int count) {
     return static_cast<int>(std::clamp(std::floor(place), 0.0, count - 1.0));
@@ -429,25 +437,42 @@ class Components {
   std::vector<int> parents;
 };
 
+/// One key for a pair of rings, whichever comes first.
+std::uint64_t KeyOf(int ring, int other) {
+  return static_cast<std::uint64_t>(std::min(ring, other)) << 32 | static_cast<std::uint32_t>(std::max(ring, other));
+}
+
 /// The bridges of a tree that joins every ring, shortest first: each is the shortest way between the two groups of
 /// rings that it joins. No ring crosses such a bridge, nor does another of them, and it runs clear of all else by the
 /// distance to its nearer end, up to near its length; so a slit along it fits wherever the gaps are four times its
 /// width. Only pairs of rings that come within a reach are weighed, and the reach doubles until they join.
 std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, const VertexGrid& grid) {
-  // Of each pair of rings, the shortest way that an edge has found yet: exact for rings nearer than the reach, in
-  // groups that the bridges within the reach have not yet joined. Once the tree's longest bridge is within the reach,
-  // it is the tree of exact ones.
+  // Of each pair of rings joined by the last round's tree or found since, the shortest way that an edge has found yet:
+  // exact for rings nearer than the reach, in groups that the bridges within the reach have not yet joined. Once the
+  // tree's longest bridge is within the reach, it is the tree of exact ones.
   std::unordered_map<std::uint64_t, Bridge> shortest;
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &Vector2::x);
   const auto [bottom, top] = std::ranges::minmax(rings.points, {}, &Vector2::y);
   const double width = double{right.x} - left.x;
   const double height = double{top.y} - bottom.y;
   const double diagonalSq = width * width + height * height;
-  // About the vertices' spacing, were they spread evenly.
-  double reach = std::max(width, height) / std::sqrt(static_cast<double>(rings.Count()));
+  // The shortest edge: where vertices crowd together, a first reach as wide as their spacing would be were they spread
+  // evenly takes in a great many of them for each edge, while each doubling from below costs but a look at each edge.
+  double shortestSq = infinity;
+  for (int i = 0; i < rings.Count(); ++i) {
+    const Spot a = rings.At(i);
+    const Spot b = rings.At(rings.Next(i));
+    if (const double lengthSq = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y); lengthSq > 0) {
+      shortestSq = std::min(shortestSq, lengthSq);
+    }
+  }
+  double reach = std::sqrt(shortestSq);
+  if (!(reach < infinity)) reach = std::max(width, height);
   if (!(reach > 0)) reach = 1;
   Components components(rings.RingCount());
+  // The shortest way from the edge to each ring that it has found, and where each ring stands in that list, or -1.
   std::vector<std::pair<int, Bridge>> nearest;
+  std::vector<int> placeOf(rings.RingCount(), -1);
   // For each edge, how far it has searched, and how near the vertices that it has not seen may come: it searches
   // again only once the reach gets there. All squared.
   std::vector<double> searchedSq(rings.Count(), 0);
@@ -463,17 +488,16 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
       const int group = groupOf(edge);
       double reachSq = reach * reach;
       if (reachSq < unseenSq[edge]) continue;
-      // The rings near an edge are few.
       nearest.clear();
       const auto visit = [&](int v) {
         if (groupOf(v) == group) return;
         const int other = rings.ring[v];
         const Foot foot = FootOn(rings.At(v), a, b);
-        const auto seen = std::ranges::find(nearest, other, &std::pair<int, Bridge>::first);
-        if (seen == nearest.end()) {
+        if (placeOf[other] < 0) {
+          placeOf[other] = PelkoLib::Count(nearest);
           nearest.emplace_back(other, Bridge{foot.distanceSq, v, edge, foot.t});
-        } else if (foot.distanceSq < seen->second.distanceSq) {
-          seen->second = {foot.distanceSq, v, edge, foot.t};
+        } else if (Bridge& seen = nearest[placeOf[other]].second; foot.distanceSq < seen.distanceSq) {
+          seen = {foot.distanceSq, v, edge, foot.t};
         }
       };
       // The grid sees all within the reach, and perhaps no more.
@@ -482,8 +506,8 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
                            : tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, visit);
       searchedSq[edge] = reachSq;
       for (const auto& [other, bridge] : nearest) {
-        const std::uint64_t key = static_cast<std::uint64_t>(std::min(ring, other)) << 32 | std::max(ring, other);
-        const auto [it, added] = shortest.try_emplace(key, bridge);
+        placeOf[other] = -1;
+        const auto [it, added] = shortest.try_emplace(KeyOf(ring, other), bridge);
         if (!added && bridge.distanceSq < it->second.distanceSq) it->second = bridge;
       }
     }
@@ -500,6 +524,11 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
     for (const Bridge& bridge : bridges) {
       if (bridge.distanceSq <= reach * reach) components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
     }
+    // A way left out of the tree is the longest on a cycle of ways kept, and stays so as shorter ones are found: only
+    // the tree's ways can join the next round's tree, which keeps the ways weighed as few as the rings.
+    shortest.clear();
+    for (const Bridge& bridge : bridges)
+      shortest.emplace(KeyOf(rings.ring[bridge.vertex], rings.ring[bridge.edge]), bridge);
     // Once the reach spans the figure, every pair of rings is weighed, and they join.
     if (PelkoLib::Count(bridges) == rings.RingCount() - 1 &&
         (bridges.empty() || bridges.back().distanceSq <= reach * reach || reach * reach >= diagonalSq)) {
