@@ -619,6 +619,61 @@ double SlitsLength(const Figure& figure, const Polygon& outline) {
   return (Perimeter(outline) - rings) / 2;
 }
 
+/// Small triangles in a square grid, packed into the patch (10, 10) to (11, 11) of a square of side 100: each 0.6 of
+/// the grid's spacing from the next and 10 from the square's sides.
+Figure Cluster(int nTriangles) {
+  Figure figure{Reversed(Shapes::Rect({50, 50}, {100, 100})), {}};
+  const int side = static_cast<int>(std::ceil(std::sqrt(nTriangles)));
+  const double cell = 1.0 / side;
+  const auto at = [&](int i, double x, double y) {
+    return Vector2(static_cast<float>(10 + (i % side + x) * cell), static_cast<float>(10 + (i / side + y) * cell));
+  };
+  for (int i = 0; i < nTriangles; ++i) figure.holes.push_back({at(i, 0.3, 0.3), at(i, 0.5, 0.7), at(i, 0.7, 0.3)});
+  return figure;
+}
+
+/// A strip with a row of small triangles along its long bottom edge, each 0.5 from it and from the next.
+Figure Row(int nTriangles) {
+  const auto length = static_cast<float>(nTriangles);
+  Figure figure{{{0, 0}, {length, 0}, {length, 10}, {0, 10}}, {}};
+  for (int i = 0; i < nTriangles; ++i) {
+    const auto x = static_cast<float>(i);
+    figure.holes.push_back({{x + 0.25f, 0.5f}, {x + 0.5f, 1}, {x + 0.75f, 0.5f}});
+  }
+  return figure;
+}
+
+TEST(PolygonMath, CombineAllJoinsHolesCrowdedOrInARowAtAnySize) {
+  for (const int nTriangles : {332, 3332, 33332}) {
+    const double spacing = 1.0 / std::ceil(std::sqrt(nTriangles));
+    const struct {
+      Figure figure;
+      float epsilon;
+      double tree;
+    } cases[] = {{Cluster(nTriangles), 2e-5f, (nTriangles - 1) * 0.6 * spacing + 10 + 0.3 * spacing},
+                 {Row(nTriangles), 0.01f, (nTriangles - 1) * 0.5}};
+    for (const auto& [figure, epsilon, tree] : cases) {
+      double area = Area(figure.outline);
+      double rings = Perimeter(figure.outline);
+      for (const Polygon& hole : figure.holes) {
+        area += Area(hole);
+        rings += Perimeter(hole);
+      }
+      std::vector<Polygon> holes = figure.holes;
+      const Polygon joined = CombineAll(figure.outline, holes, 0);
+      EXPECT_NEAR(Area(joined), area, 1e-9 * area) << nTriangles;
+      // The slits take the shortest ways, a new point on an edge standing up to a float step off it.
+      EXPECT_NEAR(SlitsLength(figure, joined), tree, 4 * FloatStep(figure.outline) * nTriangles) << nTriangles;
+      // Of some width, the slits take their width to either side, and the copies of their ends stand off the edges
+      // beside them.
+      const Polygon cut = CombineAll(figure.outline, holes, epsilon);
+      EXPECT_TRUE(std::ranges::all_of(cut, [](const Vector2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }));
+      EXPECT_LT(Area(cut), area) << nTriangles;
+      EXPECT_GT(Area(cut), area - 2 * epsilon * (tree + rings)) << nTriangles;
+    }
+  }
+}
+
 /// Log-uniform.
 double Between(double low, double high) {
   return low * std::pow(high / low, static_cast<double>(Random::Range(0.0f, 1.0f)));
@@ -845,6 +900,67 @@ Shape GridOfCells(double nearest) {
   return shape;
 }
 
+/// A small triangle or square in a cell of `side` from (x, y), a random margin inside it.
+std::vector<std::array<double, 2>> SmallHole(double x, double y, double side, double nearest) {
+  const double margin = std::min(Between(nearest, side / 4), side / 4);
+  const double left = x + margin;
+  const double right = x + side - margin;
+  const double bottom = y + margin;
+  const double top = y + side - margin;
+  if (Random::Value() < 0.5f) return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  return {{left, bottom}, {right, bottom}, {left + Random::Range(0.0f, 1.0f) * (right - left), top}};
+}
+
+/// A square of side 10 with many small holes packed into a patch of it far smaller than their spacing would be were
+/// they spread over it.
+Shape Crowded(double nearest) {
+  Shape shape{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+  const int columns = Random::Range(2, 7);
+  const double cell = Between(1e-3, 0.1);
+  const double x = Random::Range(0.1f, 9.0f);
+  const double y = Random::Range(0.1f, 9.0f);
+  for (int row = Random::Range(2, 7); row > 0; --row) {
+    for (int column = 0; column < columns; ++column) {
+      shape.holes.push_back(SmallHole(x + column * cell, y + row * cell, cell, nearest));
+    }
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A long thin strip with a row of small holes along its long bottom edge, each a random gap from it and from the next.
+Shape Lined(double nearest) {
+  const double height = Random::Range(0.3f, 1.0f);
+  const double side = Random::Range(0.05f, 0.2f);
+  Shape shape{{{0, 0}, {10, 0}, {10, height}, {0, height}}, {}};
+  for (double x = Between(nearest, 0.1); x + side < 10;) {
+    shape.holes.push_back(SmallHole(x, Between(nearest, 0.05), side, nearest));
+    x += side + Between(nearest, 0.1);
+    if (shape.holes.size() == 60) break;
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A strip with a long thin notch cut into it from one end, and small holes lined along both its sides, each a random
+/// gap from it: the notch's long edges pass between holes whose vertices share boxes.
+Shape Notched(double nearest) {
+  const double below = Random::Range(0.2f, 0.5f);
+  const double above = below + Between(std::max(nearest, 1e-4), 0.05);
+  const double end = Random::Range(0.1f, 1.0f);
+  const double height = above + below;
+  Shape shape{{{0, 0}, {10, 0}, {10, below}, {end, below}, {end, above}, {10, above}, {10, height}, {0, height}}, {}};
+  const double side = Random::Range(0.02f, 0.1f);
+  for (double x = end + Between(nearest, 0.05); x + side < 10 && shape.holes.size() < 60;) {
+    const double gap = Between(nearest, 0.02);
+    shape.holes.push_back(SmallHole(x, below - gap - side, side, nearest));
+    shape.holes.push_back(SmallHole(x + Random::Range(0.0f, 0.5f) * side, above + gap, side, nearest));
+    x += side + Between(nearest, 0.05);
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -890,6 +1006,9 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
                {"holes far apart", HolesFarApart, true},
                // Only some slits run along the sides of both holes they join.
                {"grid of cells", GridOfCells, true, 60},
+               {"crowded", Crowded, true},
+               {"lined", Lined, true},
+               {"notched", Notched, true},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
