@@ -60,15 +60,6 @@ Holes CircleWithOctagons(int nCorners) {
 
 constexpr float slitWidth = 0.001f;
 
-/// The argument is the number of corners, half of them in holes.
-void CombineAll(benchmark::State& state) {
-  const Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    std::vector<std::vector<Vector2>> holes = figure.holes;
-    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, slitWidth));
-  }
-}
-
 void TriangulateCombined(benchmark::State& state) {
   Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
   const std::vector<Vector2> outline = PelkoLib::Math::PolygonMath::CombineAll(figure.outline, figure.holes, slitWidth);
@@ -146,30 +137,17 @@ void CombineAllWithPeak(benchmark::State& state, Holes (*make)(int), float edgeO
   state.counters["Held_MiB"] = held;
 }
 
-BENCHMARK_CAPTURE(CombineAllWithPeak, Comb, Comb, 0.0f)
-    ->Name("CombineAll/Comb")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CombineAllWithPeak, Cluster, Cluster, 0.0f)
-    ->Name("CombineAll/Cluster")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CombineAllWithPeak, Row, Row, 0.01f)
-    ->Name("CombineAll/Row")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(CombineAll)->Name("CombineAll/Octagons")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TriangulateCombined)
-    ->Name("Triangulate/Octagons")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+/// At 1,000, 10,000 and 100,000 corners.
+void AtThreeSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(CombineAllWithPeak, Comb, Comb, 0.0f)->Name("CombineAll/Comb")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Cluster, Cluster, 0.0f)->Name("CombineAll/Cluster")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Row, Row, 0.01f)->Name("CombineAll/Row")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Octagons, CircleWithOctagons, slitWidth)
+    ->Name("CombineAll/Octagons")
+    ->Apply(AtThreeSizes);
+BENCHMARK(TriangulateCombined)->Name("Triangulate/Octagons")->Apply(AtThreeSizes);
 
 }  // namespace

@@ -676,7 +676,8 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
   }
 
   const auto direction = [&](int end) { return unit(ends[end].at, ends[end ^ 1].at); };
-  // The normal of a slit on one of its sides: on the way out to the right, on the way back to the left.
+  // The unit normal of a slit toward one of its sides, looking from this end to the other: 1 for the right, -1 for the
+  // left.
   const auto side = [&](int end, double sign) {
     const Spot u = direction(end);
     return Spot{sign * u.y, -sign * u.x};
