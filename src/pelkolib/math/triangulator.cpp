@@ -21,10 +21,8 @@ double Turn(const Vector2& a, const Vector2& b, const Vector2& c) {
   return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
 }
 
-/// Whether `p` keeps the counter-clockwise triangle a, b, c from being cut off: it lies inside it or on a side. A
-/// point where a corner stands does not, since a slit to a hole leaves each of its two ends in the outline twice.
-bool StandsInTheWay(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
-  if (p == a || p == b || p == c) return false;
+/// Whether `p` lies inside the counter-clockwise triangle a, b, c or on a side.
+bool WithinTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
   return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
@@ -47,23 +45,7 @@ class Ring {
       next[i] = (i + 1) % n;
       previous[i] = (i + n - 1) % n;
     }
-    // The nodes at one place, in a ring of their own.
-    std::vector<int> byPlace(n);
-    std::iota(byPlace.begin(), byPlace.end(), 0);
-    const auto place = [&](int node) { return std::pair{Point(node).x, Point(node).y}; };
-    std::ranges::sort(byPlace, {}, place);
     held.assign(n, true);
-    nextTwin.resize(n);
-    previousTwin.resize(n);
-    for (int i = 0; i < n;) {
-      int end = i + 1;
-      while (end < n && place(byPlace[end]) == place(byPlace[i])) ++end;
-      for (int k = i; k < end; ++k) {
-        nextTwin[byPlace[k]] = byPlace[k + 1 < end ? k + 1 : i];
-        previousTwin[byPlace[k]] = byPlace[k > i ? k - 1 : end - 1];
-      }
-      i = end;
-    }
   }
 
   const Vector2& Point(int node) const { return points[order[node]]; }
@@ -73,23 +55,22 @@ class Ring {
 
   bool IsConvex(int node) const { return Turn(Point(previous[node]), Point(node), Point(next[node])) > 0; }
 
-  /// Whether, where the ring touches itself at a corner of the ear at `node`, another node there keeps the ear from
-  /// being cut off: an edge of it enters the ear's angle at that corner, so that the ear would cover that part of the
-  /// ring; or, at the ear's tip, it turns the same corner the other way, as a bent path of no width does that the ring
-  /// walks out and back between two parts of the figure once the ears on both sides of it are cut. Another node where a
-  /// corner stands does not block an ear otherwise, as a slit of no width to a hole leaves each of its ends twice.
-  bool EnteredAtACorner(int node) const {
+  /// Whether the node `other`, which stands where a corner of the ear at `node` does, keeps the ear from being cut
+  /// off: an edge of it enters the ear's angle at that corner, so that the ear would cover that part of the ring; or,
+  /// at the ear's tip, it turns the same corner the other way, as a bent path of no width does that the ring walks out
+  /// and back between two parts of the figure once the ears on both sides of it are cut. It does not otherwise, as a
+  /// slit of no width to a hole leaves each of its ends twice.
+  bool BlocksAtACorner(int node, int other) const {
     const std::array<int, 3> corners{previous[node], node, next[node]};
     for (std::size_t i = 0; i < corners.size(); ++i) {
       const Vector2& corner = Point(corners[i]);
+      if (corner != Point(other)) continue;
       // The ear's angle at the corner runs counter-clockwise from `from` to `to`.
       const Vector2& from = Point(corners[(i + 1) % 3]);
       const Vector2& to = Point(corners[(i + 2) % 3]);
-      for (int twin = nextTwin[corners[i]]; twin != corners[i]; twin = nextTwin[twin]) {
-        if (corners[i] == node && Point(previous[twin]) == from && Point(next[twin]) == to) return true;
-        for (const int end : {next[twin], previous[twin]}) {
-          if (Turn(corner, from, Point(end)) > 0 && Turn(corner, Point(end), to) > 0) return true;
-        }
+      if (corners[i] == node && Point(previous[other]) == from && Point(next[other]) == to) return true;
+      for (const int end : {next[other], previous[other]}) {
+        if (Turn(corner, from, Point(end)) > 0 && Turn(corner, Point(end), to) > 0) return true;
       }
     }
     return false;
@@ -101,8 +82,6 @@ class Ring {
     held[node] = false;
     next[previous[node]] = next[node];
     previous[next[node]] = previous[node];
-    nextTwin[previousTwin[node]] = nextTwin[node];
-    previousTwin[nextTwin[node]] = previousTwin[node];
   }
 
  private:
@@ -110,8 +89,6 @@ class Ring {
   std::vector<int> order;
   std::vector<int> next;
   std::vector<int> previous;
-  std::vector<int> nextTwin;
-  std::vector<int> previousTwin;
   std::vector<bool> held;
 };
 
@@ -178,7 +155,14 @@ class ReflexCorners {
             cell.pop_back();
             continue;
           }
-          if (other != u && other != node && other != w && StandsInTheWay(a, b, c, ring.Point(other))) return true;
+          if (other != u && other != node && other != w) {
+            // Another node where a corner stands, as where the ring touches itself, blocks only by how its edges
+            // run; a corner that is not reflex never does.
+            const Vector2& p = ring.Point(other);
+            if (p == a || p == b || p == c ? ring.BlocksAtACorner(node, other) : WithinTriangle(a, b, c, p)) {
+              return true;
+            }
+          }
           ++i;
         }
       }
@@ -270,13 +254,16 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
   // and what is left of a ring once it holds no area goes entirely so.
   int nLeft = n;
   int v = 0;
-  std::vector<int> unsettled(n);
-  std::iota(unsettled.begin(), unsettled.end(), 0);
+  std::vector<int> tips;
+  const auto mark = [&](int node) {
+    if (ring.Point(ring.Previous(node)) == ring.Point(ring.Next(node))) tips.push_back(node);
+  };
+  for (int node = 0; node < n; ++node) mark(node);
   const auto settle = [&] {
     bool changed = false;
-    while (!unsettled.empty() && nLeft > 2) {
-      const int tip = unsettled.back();
-      unsettled.pop_back();
+    while (!tips.empty() && nLeft > 2) {
+      const int tip = tips.back();
+      tips.pop_back();
       if (!ring.Holds(tip) || ring.Point(ring.Previous(tip)) != ring.Point(ring.Next(tip))) continue;
       const int before = ring.Previous(tip);
       const int back = ring.Next(tip);
@@ -289,7 +276,8 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
       reflex.Drop(back);
       reflex.Update(before);
       reflex.Update(beyond);
-      unsettled.insert(unsettled.end(), {before, beyond});
+      mark(before);
+      mark(beyond);
       changed = true;
     }
     return changed;
@@ -304,12 +292,13 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
     if (nMisses == 2 * nLeft) return triangles;
     const int u = ring.Previous(v);
     const int w = ring.Next(v);
-    if (ring.IsConvex(v) && !ring.EnteredAtACorner(v) && !reflex.Block(v)) {
+    if (ring.IsConvex(v) && !reflex.Block(v)) {
       triangles.insert(triangles.end(), {ring.Index(u), ring.Index(v), ring.Index(w)});
       ring.Remove(v);
       reflex.Update(u);
       reflex.Update(w);
-      unsettled.insert(unsettled.end(), {u, w});
+      mark(u);
+      mark(w);
       --nLeft;
       nMisses = 0;
       v = ring.Next(w);
