@@ -477,10 +477,19 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
   // again only once the reach gets there. All squared.
   std::vector<double> searchedSq(rings.Count(), 0);
   std::vector<double> unseenSq(rings.Count(), 0);
+  // The groups of the boxes and cells, and how many bridges within the reach had joined the rings when they were
+  // found: bridges within the reach stay in the tree, in their order, so the same count gives the same groups.
+  std::vector<int> groups;
+  std::vector<int> cellGroups;
+  int nGrouped = -1;
+  int nJoined = 0;
   for (;; reach *= 2) {
     const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
-    const std::vector<int> groups = tree.SoleGroups(groupOf);
-    const std::vector<int> cellGroups = grid.SoleGroups(groupOf);
+    if (nJoined != nGrouped) {
+      groups = tree.SoleGroups(groupOf);
+      cellGroups = grid.SoleGroups(groupOf);
+      nGrouped = nJoined;
+    }
     for (int edge = 0; edge < rings.Count(); ++edge) {
       const Spot a = rings.At(edge);
       const Spot b = rings.At(rings.Next(edge));
@@ -521,8 +530,12 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
       if (joined.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge])) bridges.push_back(bridge);
     }
     components = Components(rings.RingCount());
+    nJoined = 0;
     for (const Bridge& bridge : bridges) {
-      if (bridge.distanceSq <= reach * reach) components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
+      if (bridge.distanceSq <= reach * reach) {
+        components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
+        ++nJoined;
+      }
     }
     // A way left out of the tree is the longest on a cycle of ways kept, and stays so as shorter ones are found: only
     // the tree's ways can join the next round's tree, which keeps the ways weighed as few as the rings.
