@@ -961,6 +961,23 @@ Shape Notched(double nearest) {
   return shape;
 }
 
+/// A square with small holes on a jittered lattice, their gaps anywhere between two doublings of the reach: the grid
+/// over the vertices must find each hole's nearest neighbours as soon as they are within the reach.
+Shape Lattice(double nearest) {
+  Shape shape{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+  const int side = Random::Range(3, 9);
+  const double pitch = 8.0 / side;
+  const double size = pitch * Random::Range(0.2f, 0.6f);
+  for (int column = 0; column < side; ++column) {
+    for (int row = 0; row < side; ++row) {
+      const double x = 1 + (column + Random::Range(-0.1f, 0.1f)) * pitch;
+      const double y = 1 + (row + Random::Range(-0.1f, 0.1f)) * pitch;
+      shape.holes.push_back(SmallHole(x, y, size, nearest));
+    }
+  }
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -1008,6 +1025,7 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
                {"grid of cells", GridOfCells, true, 60},
                {"crowded", Crowded, true},
                {"lined", Lined, true},
+               {"lattice", Lattice, true},
                {"notched", Notched, true},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
