@@ -60,15 +60,6 @@ Holes CircleWithOctagons(int nCorners) {
 
 constexpr float slitWidth = 0.001f;
 
-/// The argument is the number of corners, half of them in holes.
-void CombineAll(benchmark::State& state) {
-  const Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    std::vector<std::vector<Vector2>> holes = figure.holes;
-    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, slitWidth));
-  }
-}
-
 void TriangulateCombined(benchmark::State& state) {
   Holes figure = CircleWithOctagons(static_cast<int>(state.range(0)));
   const std::vector<Vector2> outline = PelkoLib::Math::PolygonMath::CombineAll(figure.outline, figure.holes, slitWidth);
@@ -102,27 +93,61 @@ double StatusMiB(const std::string& key) {
 
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+/// About `nCorners` corners.
+Holes Comb(int nCorners) { return SlantingComb(nCorners / 2); }
+
+/// A large square with small triangles packed into a patch of 1 by 1 near its corner. About `nCorners` corners.
+Holes Cluster(int nCorners) {
+  Holes figure{{{0, 0}, {10000, 0}, {10000, 10000}, {0, 10000}}, {}};
+  const int nTriangles = (nCorners - 4) / 3;
+  const int side = static_cast<int>(std::ceil(std::sqrt(nTriangles)));
+  const float cell = 1.0f / static_cast<float>(side);
+  for (int i = 0; i < nTriangles; ++i) {
+    const Vector2 corner = Vector2(10) + Vector2(static_cast<float>(i % side), static_cast<float>(i / side)) * cell;
+    // Far enough apart for the floats at the square's far corner at 100,000 corners.
+    figure.holes.push_back({corner + Vector2(0.3f, 0.3f) * cell, corner + Vector2(0.5f, 0.7f) * cell,
+                            corner + Vector2(0.7f, 0.3f) * cell});
+  }
+  return figure;
+}
+
+/// A strip with a row of small triangles along its long bottom edge. About `nCorners` corners.
+Holes Row(int nCorners) {
+  const int nTriangles = (nCorners - 4) / 3;
+  const auto length = static_cast<float>(nTriangles);
+  Holes figure{{{0, 0}, {length, 0}, {length, 10}, {0, 10}}, {}};
+  for (int i = 0; i < nTriangles; ++i) {
+    const auto x = static_cast<float>(i);
+    figure.holes.push_back({{x + 0.25f, 0.5f}, {x + 0.5f, 1}, {x + 0.75f, 0.5f}});
+  }
+  return figure;
+}
+
 /// The argument is the number of corners. Peak_MiB is the process's peak while the case ran; Held_MiB what it held
 /// just before.
-void CombineAllComb(benchmark::State& state) {
-  const Holes figure = SlantingComb(static_cast<int>(state.range(0) / 2));
+void CombineAllWithPeak(benchmark::State& state, Holes (*make)(int), float edgeOffsetEpsilon) {
+  const Holes figure = make(static_cast<int>(state.range(0)));
   const double held = StatusMiB("VmRSS:");
   ResetPeak();
   for (auto _ : state) {
     std::vector<std::vector<Vector2>> holes = figure.holes;
-    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, 0));
+    benchmark::DoNotOptimize(PelkoLib::Math::PolygonMath::CombineAll(figure.outline, holes, edgeOffsetEpsilon));
   }
   state.counters["Peak_MiB"] = StatusMiB("VmHWM:");
   state.counters["Held_MiB"] = held;
 }
 
-BENCHMARK(CombineAllComb)->Name("CombineAll/Comb")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(CombineAll)->Name("CombineAll/Octagons")->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(TriangulateCombined)
-    ->Name("Triangulate/Octagons")
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
+/// At 1,000, 10,000 and 100,000 corners.
+void AtThreeSizes(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(CombineAllWithPeak, Comb, Comb, 0.0f)->Name("CombineAll/Comb")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Cluster, Cluster, 0.0f)->Name("CombineAll/Cluster")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Row, Row, 0.01f)->Name("CombineAll/Row")->Apply(AtThreeSizes);
+BENCHMARK_CAPTURE(CombineAllWithPeak, Octagons, CircleWithOctagons, slitWidth)
+    ->Name("CombineAll/Octagons")
+    ->Apply(AtThreeSizes);
+BENCHMARK(TriangulateCombined)->Name("Triangulate/Octagons")->Apply(AtThreeSizes);
 
 }  // namespace

@@ -308,8 +308,9 @@ class VertexGrid {
   }
 
   /// Visits every vertex in the cells that come within `reach` of the edge's box, and so every vertex within `reach`
-  /// of the edge, but those of cells whose sole group in `groups` is `skipped`, when the cells are at most `maxCells`;
-  /// otherwise visits none and returns false.
+  /// of the edge, but those of cells whose sole group in `groups` is `skipped`, when the cells are at most `maxCells`
+  /// and hold at most `maxVertices`; otherwise visits none and returns false. Vertices crowded into a few cells are
+  /// left to the tree, which splits them further.
   template <class Visit>
   bool ForEachNear(const Spot& a, const Spot& b, double reach, std::span<const int> groups, int skipped,
                    Visit visit) const {
@@ -324,6 +325,12 @@ class VertexGrid {
     }
     const int firstColumn = Clamp(fromX, columns);
     const int lastColumn = Clamp(toX, columns);
+    int nVertices = 0;
+    for (int row = Clamp(fromY, rows); row <= Clamp(toY, rows); ++row) {
+      const std::size_t rowStart = static_cast<std::size_t>(row) * columns;
+      nVertices += starts[rowStart + lastColumn + 1] - starts[rowStart + firstColumn];
+    }
+    if (nVertices > maxVertices) return false;
     for (int row = Clamp(fromY, rows); row <= Clamp(toY, rows); ++row) {
       const std::size_t rowStart = static_cast<std::size_t>(row) * columns;
       for (std::size_t cell = rowStart + firstColumn; cell <= rowStart + lastColumn; ++cell) {
@@ -336,6 +343,7 @@ class VertexGrid {
 
  private:
   static constexpr double maxCells = 36;
+  static constexpr int maxVertices = 64;
 
   static int Clamp(double place, int count) {
     return static_cast<int>(std::clamp(std::floor(place), 0.0, count - 1.0));
@@ -429,33 +437,59 @@ class Components {
   std::vector<int> parents;
 };
 
+/// One key for a pair of rings, whichever comes first.
+std::uint64_t KeyOf(int ring, int other) {
+  return static_cast<std::uint64_t>(std::min(ring, other)) << 32 | static_cast<std::uint32_t>(std::max(ring, other));
+}
+
 /// The bridges of a tree that joins every ring, shortest first: each is the shortest way between the two groups of
 /// rings that it joins. No ring crosses such a bridge, nor does another of them, and it runs clear of all else by the
 /// distance to its nearer end, up to near its length; so a slit along it fits wherever the gaps are four times its
 /// width. Only pairs of rings that come within a reach are weighed, and the reach doubles until they join.
 std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, const VertexGrid& grid) {
-  // Of each pair of rings, the shortest way that an edge has found yet: exact for rings nearer than the reach, in
-  // groups that the bridges within the reach have not yet joined. Once the tree's longest bridge is within the reach,
-  // it is the tree of exact ones.
+  // Of each pair of rings joined by the last round's tree or found since, the shortest way that an edge has found yet:
+  // exact for rings nearer than the reach, in groups that the bridges within the reach have not yet joined. Once the
+  // tree's longest bridge is within the reach, it is the tree of exact ones.
   std::unordered_map<std::uint64_t, Bridge> shortest;
   const auto [left, right] = std::ranges::minmax(rings.points, {}, &Vector2::x);
   const auto [bottom, top] = std::ranges::minmax(rings.points, {}, &Vector2::y);
   const double width = double{right.x} - left.x;
   const double height = double{top.y} - bottom.y;
   const double diagonalSq = width * width + height * height;
-  // About the vertices' spacing, were they spread evenly.
-  double reach = std::max(width, height) / std::sqrt(static_cast<double>(rings.Count()));
+  // The shortest edge: where vertices crowd together, a first reach as wide as their spacing would be were they spread
+  // evenly takes in a great many of them for each edge, while each doubling from below costs but a look at each edge.
+  double shortestSq = infinity;
+  for (int i = 0; i < rings.Count(); ++i) {
+    const Spot a = rings.At(i);
+    const Spot b = rings.At(rings.Next(i));
+    if (const double lengthSq = (b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y); lengthSq > 0) {
+      shortestSq = std::min(shortestSq, lengthSq);
+    }
+  }
+  double reach = std::sqrt(shortestSq);
+  if (!(reach < infinity)) reach = std::max(width, height);
   if (!(reach > 0)) reach = 1;
   Components components(rings.RingCount());
+  // The shortest way from the edge to each ring that it has found, and where each ring stands in that list, or -1.
   std::vector<std::pair<int, Bridge>> nearest;
+  std::vector<int> placeOf(rings.RingCount(), -1);
   // For each edge, how far it has searched, and how near the vertices that it has not seen may come: it searches
   // again only once the reach gets there. All squared.
   std::vector<double> searchedSq(rings.Count(), 0);
   std::vector<double> unseenSq(rings.Count(), 0);
+  // The groups of the boxes and cells, and how many bridges within the reach had joined the rings when they were
+  // found: bridges within the reach stay in the tree, in their order, so the same count gives the same groups.
+  std::vector<int> groups;
+  std::vector<int> cellGroups;
+  int nGrouped = -1;
+  int nJoined = 0;
   for (;; reach *= 2) {
     const auto groupOf = [&](int point) { return components.Find(rings.ring[point]); };
-    const std::vector<int> groups = tree.SoleGroups(groupOf);
-    const std::vector<int> cellGroups = grid.SoleGroups(groupOf);
+    if (nJoined != nGrouped) {
+      groups = tree.SoleGroups(groupOf);
+      cellGroups = grid.SoleGroups(groupOf);
+      nGrouped = nJoined;
+    }
     for (int edge = 0; edge < rings.Count(); ++edge) {
       const Spot a = rings.At(edge);
       const Spot b = rings.At(rings.Next(edge));
@@ -463,17 +497,16 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
       const int group = groupOf(edge);
       double reachSq = reach * reach;
       if (reachSq < unseenSq[edge]) continue;
-      // The rings near an edge are few.
       nearest.clear();
       const auto visit = [&](int v) {
         if (groupOf(v) == group) return;
         const int other = rings.ring[v];
         const Foot foot = FootOn(rings.At(v), a, b);
-        const auto seen = std::ranges::find(nearest, other, &std::pair<int, Bridge>::first);
-        if (seen == nearest.end()) {
+        if (placeOf[other] < 0) {
+          placeOf[other] = PelkoLib::Count(nearest);
           nearest.emplace_back(other, Bridge{foot.distanceSq, v, edge, foot.t});
-        } else if (foot.distanceSq < seen->second.distanceSq) {
-          seen->second = {foot.distanceSq, v, edge, foot.t};
+        } else if (Bridge& seen = nearest[placeOf[other]].second; foot.distanceSq < seen.distanceSq) {
+          seen = {foot.distanceSq, v, edge, foot.t};
         }
       };
       // The grid sees all within the reach, and perhaps no more.
@@ -482,8 +515,8 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
                            : tree.ForEachNear(a, b, searchedSq[edge], reachSq, groups, group, visit);
       searchedSq[edge] = reachSq;
       for (const auto& [other, bridge] : nearest) {
-        const std::uint64_t key = static_cast<std::uint64_t>(std::min(ring, other)) << 32 | std::max(ring, other);
-        const auto [it, added] = shortest.try_emplace(key, bridge);
+        placeOf[other] = -1;
+        const auto [it, added] = shortest.try_emplace(KeyOf(ring, other), bridge);
         if (!added && bridge.distanceSq < it->second.distanceSq) it->second = bridge;
       }
     }
@@ -497,9 +530,18 @@ std::vector<Bridge> ShortestBridges(const Rings& rings, const VertexTree& tree, 
       if (joined.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge])) bridges.push_back(bridge);
     }
     components = Components(rings.RingCount());
+    nJoined = 0;
     for (const Bridge& bridge : bridges) {
-      if (bridge.distanceSq <= reach * reach) components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
+      if (bridge.distanceSq <= reach * reach) {
+        components.Join(rings.ring[bridge.vertex], rings.ring[bridge.edge]);
+        ++nJoined;
+      }
     }
+    // A way left out of the tree is the longest on a cycle of ways kept, and stays so as shorter ones are found: only
+    // the tree's ways can join the next round's tree, which keeps the ways weighed as few as the rings.
+    shortest.clear();
+    for (const Bridge& bridge : bridges)
+      shortest.emplace(KeyOf(rings.ring[bridge.vertex], rings.ring[bridge.edge]), bridge);
     // Once the reach spans the figure, every pair of rings is weighed, and they join.
     if (PelkoLib::Count(bridges) == rings.RingCount() - 1 &&
         (bridges.empty() || bridges.back().distanceSq <= reach * reach || reach * reach >= diagonalSq)) {
@@ -647,22 +689,26 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
   }
 
   const auto direction = [&](int end) { return unit(ends[end].at, ends[end ^ 1].at); };
-  // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides: on the way out to the left, on the way back to
-  // the right.
-  const auto copy = [&](int end, double sign) {
+  // The unit normal of a slit toward one of its sides, looking from this end to the other: 1 for the right, -1 for the
+  // left.
+  const auto side = [&](int end, double sign) {
     const Spot u = direction(end);
-    const double offset = sign * edgeOffsetEpsilon;
-    return Vector2(static_cast<float>(ends[end].at.x + u.y * offset),
-                   static_cast<float>(ends[end].at.y - u.x * offset));
+    return Spot{sign * u.y, -sign * u.x};
   };
-  // Where a slit and a way less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` toward the
-  // other: on their bisector, at most twice the width off when they are at least a sixth of a turn apart.
-  const auto corner = [&](int end, const Spot& way) {
-    const Spot u = direction(end);
-    const double sx = u.x + way.x;
-    const double sy = u.y + way.y;
-    const double scale = 2 * edgeOffsetEpsilon / std::hypot(u.x - way.x, u.y - way.y) / std::hypot(sx, sy);
-    return Vector2(static_cast<float>(ends[end].at.x + sx * scale), static_cast<float>(ends[end].at.y + sy * scale));
+  // The copies of a slit's end stand `edgeOffsetEpsilon` to its sides.
+  const auto copy = [&](int end, double sign) {
+    const Spot n = side(end, sign);
+    return Vector2(static_cast<float>(ends[end].at.x + n.x * edgeOffsetEpsilon),
+                   static_cast<float>(ends[end].at.y + n.y * edgeOffsetEpsilon));
+  };
+  // Where a side of a slit and a line less than half a turn from it meet, once each is moved `edgeOffsetEpsilon` along
+  // its normal toward the other: at most twice the width off when they are at least a sixth of a turn apart. Taken
+  // from the normals, which stay apart as the two lines come to lie on one line, where it is the copy itself.
+  const auto corner = [&](int end, double sign, const Spot& normal) {
+    const Spot n = side(end, sign);
+    const double scale = edgeOffsetEpsilon / (1 + n.x * normal.x + n.y * normal.y);
+    return Vector2(static_cast<float>(ends[end].at.x + (n.x + normal.x) * scale),
+                   static_cast<float>(ends[end].at.y + (n.y + normal.y) * scale));
   };
   // Between two slits that leave one place less than half a turn apart, the way back over the first and the way out
   // over the second would cross short of their copies: they turn where they meet instead. Slits of a tree of shortest
@@ -670,16 +716,16 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
   const auto meets = [&](int first, int second) {
     return edgeOffsetEpsilon > 0 && ends[first].angle - ends[second].angle < std::numbers::pi;
   };
-  // Beside a way along the ring less than half a turn off, a copy stands off that way too: at a sharp corner the ring
-  // turns back within a float step of the line across the slit, where a copy on that line could fall on its far side.
-  // Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
+  // Beside a way along the ring less than half a turn off, a copy stands off that way too, into the figure: at a sharp
+  // corner the ring turns back within a float step of the line across the slit, where a copy on that line could fall on
+  // its far side. Slits of shortest ways leave a vertex or an edge more than a sixth of a turn off the ring.
   const auto beside = [&](int end, double sign) {
     const End& here = ends[end];
     const double sector = sign > 0 ? here.angle : here.opening - here.angle;
     if (edgeOffsetEpsilon == 0 || !(sector > std::numbers::pi / 3 && sector < std::numbers::pi)) {
       return copy(end, sign);
     }
-    return corner(end, sign > 0 ? here.on : here.back);
+    return corner(end, sign, sign > 0 ? Spot{-here.on.y, here.on.x} : Spot{here.back.y, -here.back.x});
   };
   const auto together = [&](int first, int second) {
     return first >= 0 && first != second && ends[first].at.x == ends[second].at.x &&
@@ -690,14 +736,14 @@ std::vector<Vector2> Walk(const Rings& rings, std::vector<End>& ends, float edge
     const int end = walk[token].end;
     const int next = walk[(token + 1) % PelkoLib::Count(walk)].end;
     if (!together(next, end)) return beside(end, 1);
-    return meets(end, next) ? corner(end, direction(next)) : copy(end, 1);
+    return meets(end, next) ? corner(end, 1, side(next, -1)) : copy(end, 1);
   };
   const auto before = [&](int ring, int token) {
     const std::vector<Token>& walk = tokens[ring];
     const int end = walk[token].end;
     const int previous = walk[(token + PelkoLib::Count(walk) - 1) % PelkoLib::Count(walk)].end;
     if (!together(previous, end)) return beside(end, -1);
-    return meets(previous, end) ? corner(end, direction(previous)) : copy(end, -1);
+    return meets(previous, end) ? corner(end, -1, side(previous, 1)) : copy(end, -1);
   };
   std::vector<Vector2> outline;
   const auto emit = [&](const Vector2& point) {
@@ -777,7 +823,15 @@ std::vector<Vector2> CombineAll(Polygon path, std::span<std::vector<Vector2>> ho
                       other.at.x, other.at.y));
     }
   }
-  return Walk(rings, ends, edgeOffsetEpsilon);
+  std::vector<Vector2> outline = Walk(rings, ends, edgeOffsetEpsilon);
+  // A copy of a slit's end that its reckoning lost stops here, rather than reach the caller as a point in no place.
+  if (const auto lost = std::ranges::find_if_not(
+          outline, [](const Vector2& point) { return std::isfinite(point.x) && std::isfinite(point.y); });
+      lost != outline.end()) {
+    throw std::logic_error(
+        fmt::format("point {} of the outline, ({}, {}), is not finite", lost - outline.begin(), lost->x, lost->y));
+  }
+  return outline;
 }
 
 }  // namespace PelkoLib::Math::PolygonMath

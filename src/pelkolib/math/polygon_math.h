@@ -41,7 +41,8 @@ std::vector<platform::Vector2> Combine(std::span<const platform::Vector2> polygo
 /// ends of an edge. Throws std::invalid_argument for an `edgeOffsetEpsilon` outside that range, naming the bound it
 /// passes; for rings that come within two float steps of each other; for a point that is not finite; and where a slit
 /// would leave its ring outward, as for a hole outside the outline, inside another or counter-clockwise. Throws
-/// std::out_of_range for an empty path or hole. Leaves `holes` sorted by their rightmost x, from right to left.
+/// std::out_of_range for an empty path or hole, and std::logic_error rather than give a point of the outline that is
+/// not finite. Leaves `holes` sorted by their rightmost x, from right to left.
 std::vector<platform::Vector2> CombineAll(std::span<const platform::Vector2> path,
                                           std::span<std::vector<platform::Vector2>> holes, float edgeOffsetEpsilon);
 

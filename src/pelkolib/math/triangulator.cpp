@@ -21,10 +21,8 @@ double Turn(const Vector2& a, const Vector2& b, const Vector2& c) {
   return (double{b.x} - a.x) * (double{c.y} - a.y) - (double{b.y} - a.y) * (double{c.x} - a.x);
 }
 
-/// Whether `p` keeps the counter-clockwise triangle a, b, c from being cut off: it lies inside it or on a side. A
-/// point where a corner stands does not, since a slit to a hole leaves each of its two ends in the outline twice.
-bool StandsInTheWay(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
-  if (p == a || p == b || p == c) return false;
+/// Whether `p` lies inside the counter-clockwise triangle a, b, c or on a side.
+bool WithinTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
   return Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
 }
 
@@ -47,6 +45,7 @@ class Ring {
       next[i] = (i + 1) % n;
       previous[i] = (i + n - 1) % n;
     }
+    held.assign(n, true);
   }
 
   const Vector2& Point(int node) const { return points[order[node]]; }
@@ -56,7 +55,31 @@ class Ring {
 
   bool IsConvex(int node) const { return Turn(Point(previous[node]), Point(node), Point(next[node])) > 0; }
 
+  /// Whether the node `other`, which stands where a corner of the ear at `node` does, keeps the ear from being cut
+  /// off: an edge of it enters the ear's angle at that corner, so that the ear would cover that part of the ring; or,
+  /// at the ear's tip, it turns the same corner the other way, as a bent path of no width does that the ring walks out
+  /// and back between two parts of the figure once the ears on both sides of it are cut. It does not otherwise, as a
+  /// slit of no width to a hole leaves each of its ends twice.
+  bool BlocksAtACorner(int node, int other) const {
+    const std::array<int, 3> corners{previous[node], node, next[node]};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const Vector2& corner = Point(corners[i]);
+      if (corner != Point(other)) continue;
+      // The ear's angle at the corner runs counter-clockwise from `from` to `to`.
+      const Vector2& from = Point(corners[(i + 1) % 3]);
+      const Vector2& to = Point(corners[(i + 2) % 3]);
+      if (corners[i] == node && Point(previous[other]) == from && Point(next[other]) == to) return true;
+      for (const int end : {next[other], previous[other]}) {
+        if (Turn(corner, from, Point(end)) > 0 && Turn(corner, Point(end), to) > 0) return true;
+      }
+    }
+    return false;
+  }
+
+  bool Holds(int node) const { return held[node]; }
+
   void Remove(int node) {
+    held[node] = false;
     next[previous[node]] = next[node];
     previous[next[node]] = previous[node];
   }
@@ -66,11 +89,12 @@ class Ring {
   std::vector<int> order;
   std::vector<int> next;
   std::vector<int> previous;
+  std::vector<bool> held;
 };
 
 /// The corners that are not convex, in the cells of a grid over the polygon. Only such a corner can stand in the way
-/// of an ear: an outline that reaches into an ear bends back at the vertex in it that lies furthest into it. Cutting
-/// off an ear only ever makes a corner more convex, so a corner that turns convex drops out for good.
+/// of an ear: an outline that reaches into an ear bends back at the vertex in it that lies furthest into it. A corner
+/// that turns convex drops out, and one that turns reflex comes in.
 class ReflexCorners {
  public:
   explicit ReflexCorners(const Ring& ring, int n) : ring(ring), isReflex(n) {
@@ -93,10 +117,17 @@ class ReflexCorners {
     }
   }
 
-  /// After a neighbour was cut off.
+  /// After a neighbour was taken out. Cutting off an ear only ever makes a corner more convex, but taking out a spike
+  /// joins the corners on either side of it into one.
   void Update(int node) {
-    if (isReflex[node] && ring.IsConvex(node)) isReflex[node] = false;
+    const bool reflex = !ring.IsConvex(node);
+    if (reflex && !isReflex[node]) cells[Cell(Column(ring.Point(node).x), Row(ring.Point(node).y))].push_back(node);
+    isReflex[node] = reflex;
   }
+
+  /// A node taken out with a spike, which no ear may then find in its way: the tip of a crack of no width stood inside
+  /// the figure, where it would block every ear across the crack once the crack is gone.
+  void Drop(int node) { isReflex[node] = false; }
 
   /// Whether a reflex corner other than the ear's own three stands in the way of the ear at `node`. Row by row, only
   /// the cells that the triangle reaches are searched: for a long thin one, far fewer than those of its box.
@@ -124,7 +155,14 @@ class ReflexCorners {
             cell.pop_back();
             continue;
           }
-          if (other != u && other != node && other != w && StandsInTheWay(a, b, c, ring.Point(other))) return true;
+          if (other != u && other != node && other != w) {
+            // Another node where a corner stands, as where the ring touches itself, blocks only by how its edges
+            // run; a corner that is not reflex never does.
+            const Vector2& p = ring.Point(other);
+            if (p == a || p == b || p == c ? ring.BlocksAtACorner(node, other) : WithinTriangle(a, b, c, p)) {
+              return true;
+            }
+          }
           ++i;
         }
       }
@@ -210,28 +248,57 @@ std::vector<int> Triangulate(std::span<const Vector2> points) {
   Ring ring(points, std::move(order));
   ReflexCorners reflex(ring, n);
 
+  // A spike of no width, out and back along one edge, holds no area and goes before any ear is tried near it, so that
+  // no ear takes its tip as a corner, whose edges run to one place. A point given again right after itself leaves one
+  // once the ears beside it are cut; a ring that touches itself, once the ears on either side of a touching point are;
+  // and what is left of a ring once it holds no area goes entirely so.
+  int nLeft = n;
+  int v = 0;
+  std::vector<int> tips;
+  const auto mark = [&](int node) {
+    if (ring.Point(ring.Previous(node)) == ring.Point(ring.Next(node))) tips.push_back(node);
+  };
+  for (int node = 0; node < n; ++node) mark(node);
+  const auto settle = [&] {
+    bool changed = false;
+    while (!tips.empty() && nLeft > 2) {
+      const int tip = tips.back();
+      tips.pop_back();
+      if (!ring.Holds(tip) || ring.Point(ring.Previous(tip)) != ring.Point(ring.Next(tip))) continue;
+      const int before = ring.Previous(tip);
+      const int back = ring.Next(tip);
+      const int beyond = ring.Next(back);
+      if (v == tip || v == back) v = beyond;
+      ring.Remove(tip);
+      ring.Remove(back);
+      nLeft -= 2;
+      reflex.Drop(tip);
+      reflex.Drop(back);
+      reflex.Update(before);
+      reflex.Update(beyond);
+      mark(before);
+      mark(beyond);
+      changed = true;
+    }
+    return changed;
+  };
+
   // The ear at `v`, between `u` and `w`, is tried, and the next try starts after it: at `w` when it was cut off.
   std::vector<int> triangles;
-  int nLeft = n;
   int nMisses = 0;
-  for (int v = 0; nLeft > 2;) {
+  while (true) {
+    if (settle()) nMisses = 0;
+    if (nLeft <= 2) break;
     if (nMisses == 2 * nLeft) return triangles;
     const int u = ring.Previous(v);
     const int w = ring.Next(v);
-    if (ring.Point(v) == ring.Point(w)) {
-      // A point given again right after itself: the same figure is left with one copy fewer, and the other copy's
-      // corner, which had no width, may now be convex. The copy taken out stays in the grid at that point, where it
-      // can only block an ear that would leave the figure there.
-      ring.Remove(v);
-      reflex.Update(w);
-      --nLeft;
-      nMisses = 0;
-      v = w;
-    } else if (ring.IsConvex(v) && !reflex.Block(v)) {
+    if (ring.IsConvex(v) && !reflex.Block(v)) {
       triangles.insert(triangles.end(), {ring.Index(u), ring.Index(v), ring.Index(w)});
       ring.Remove(v);
       reflex.Update(u);
       reflex.Update(w);
+      mark(u);
+      mark(w);
       --nLeft;
       nMisses = 0;
       v = ring.Next(w);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include "pelkolib/math/polygon_math.h"
@@ -249,6 +250,19 @@ TEST(PolygonMath, SlitsThatMeetAtOneVertexLeaveTheNextHoleAVertexInSight) {
   EXPECT_TRUE(TilesWithItsHoles({outline, holes}, 0.01f));
 }
 
+TEST(PolygonMath, ASlitAlongTheSidesOfBothHolesItJoinsStandsOffThem) {
+  // The top sides of both triangles lie on one line, 0.5 apart: the slit runs along both.
+  const Polygon outline = Reversed(Shapes::Rect({}, {20, 20}));
+  const Figure figure{outline, {{{4, 2}, {2, 0}, {0.25f, 2}}, {{-0.25f, 2}, {-2, 0}, {-4, 2}}}};
+  for (const float epsilon : {0.0f, 0.01f, 0.1f, 0.125f}) {
+    std::vector<Polygon> holes = figure.holes;
+    for (const Vector2& point : CombineAll(figure.outline, holes, epsilon)) {
+      ASSERT_TRUE(std::isfinite(point.x) && std::isfinite(point.y)) << epsilon;
+    }
+    EXPECT_TRUE(TilesWithItsHoles(figure, epsilon)) << epsilon;
+  }
+}
+
 TEST(PolygonMath, CombineAllSortsTheHolesFromRightToLeft) {
   std::vector<Polygon> holes;
   for (const float x : {3.0f, 7.0f, 5.0f}) holes.push_back(Shapes::Rect({x, 5}, {1, 1}));
@@ -315,6 +329,25 @@ TEST(Triangulator, APointGivenAgainInARowCountsOnce) {
   }
   EXPECT_THAT(Triangulate(Polygon{{1, 1}, {1, 1}, {1, 1}}), ElementsAre());
   EXPECT_THAT(Triangulate(Polygon{{0, 0}, {1, 1}, {0, 0}}), ElementsAre());
+}
+
+TEST(Triangulator, PolygonsThatTouchThemselvesAtAVertexAreTiled) {
+  const Polygon cases[] = {
+      // Two squares, and two triangles, touching at (1, 1).
+      {{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}, {0, 1}},
+      {{0, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 2}, {1, 1}},
+      // A crack of no width from a reflex corner, whose two sides it leaves convex.
+      {{0, 0}, {4, 0}, {4, 4}, {2, 1}, {2, 0.5f}, {2, 1}, {0, 4}},
+  };
+  for (const Polygon& polygon : cases) {
+    for (const Polygon& reversed : {polygon, Reversed(polygon)}) {
+      for (std::size_t first = 0; first < polygon.size(); ++first) {
+        Polygon given = reversed;
+        std::ranges::rotate(given, given.begin() + static_cast<std::ptrdiff_t>(first));
+        EXPECT_TRUE(TilesItsArea(given)) << polygon.size() << " points from " << given[0].x << ", " << given[0].y;
+      }
+    }
+  }
 }
 
 TEST(Triangulator, GivesUpOnWhatIsNoSimplePolygon) {
@@ -586,6 +619,61 @@ double SlitsLength(const Figure& figure, const Polygon& outline) {
   return (Perimeter(outline) - rings) / 2;
 }
 
+/// Small triangles in a square grid, packed into the patch (10, 10) to (11, 11) of a square of side 100: each 0.6 of
+/// the grid's spacing from the next and 10 from the square's sides.
+Figure Cluster(int nTriangles) {
+  Figure figure{Reversed(Shapes::Rect({50, 50}, {100, 100})), {}};
+  const int side = static_cast<int>(std::ceil(std::sqrt(nTriangles)));
+  const double cell = 1.0 / side;
+  const auto at = [&](int i, double x, double y) {
+    return Vector2(static_cast<float>(10 + (i % side + x) * cell), static_cast<float>(10 + (i / side + y) * cell));
+  };
+  for (int i = 0; i < nTriangles; ++i) figure.holes.push_back({at(i, 0.3, 0.3), at(i, 0.5, 0.7), at(i, 0.7, 0.3)});
+  return figure;
+}
+
+/// A strip with a row of small triangles along its long bottom edge, each 0.5 from it and from the next.
+Figure Row(int nTriangles) {
+  const auto length = static_cast<float>(nTriangles);
+  Figure figure{{{0, 0}, {length, 0}, {length, 10}, {0, 10}}, {}};
+  for (int i = 0; i < nTriangles; ++i) {
+    const auto x = static_cast<float>(i);
+    figure.holes.push_back({{x + 0.25f, 0.5f}, {x + 0.5f, 1}, {x + 0.75f, 0.5f}});
+  }
+  return figure;
+}
+
+TEST(PolygonMath, CombineAllJoinsHolesCrowdedOrInARowAtAnySize) {
+  for (const int nTriangles : {332, 3332, 33332}) {
+    const double spacing = 1.0 / std::ceil(std::sqrt(nTriangles));
+    const struct {
+      Figure figure;
+      float epsilon;
+      double tree;
+    } cases[] = {{Cluster(nTriangles), 2e-5f, (nTriangles - 1) * 0.6 * spacing + 10 + 0.3 * spacing},
+                 {Row(nTriangles), 0.01f, (nTriangles - 1) * 0.5}};
+    for (const auto& [figure, epsilon, tree] : cases) {
+      double area = Area(figure.outline);
+      double rings = Perimeter(figure.outline);
+      for (const Polygon& hole : figure.holes) {
+        area += Area(hole);
+        rings += Perimeter(hole);
+      }
+      std::vector<Polygon> holes = figure.holes;
+      const Polygon joined = CombineAll(figure.outline, holes, 0);
+      EXPECT_NEAR(Area(joined), area, 1e-9 * area) << nTriangles;
+      // The slits take the shortest ways, a new point on an edge standing up to a float step off it.
+      EXPECT_NEAR(SlitsLength(figure, joined), tree, 4 * FloatStep(figure.outline) * nTriangles) << nTriangles;
+      // Of some width, the slits take their width to either side, and the copies of their ends stand off the edges
+      // beside them.
+      const Polygon cut = CombineAll(figure.outline, holes, epsilon);
+      EXPECT_TRUE(std::ranges::all_of(cut, [](const Vector2& p) { return std::isfinite(p.x) && std::isfinite(p.y); }));
+      EXPECT_LT(Area(cut), area) << nTriangles;
+      EXPECT_GT(Area(cut), area - 2 * epsilon * (tree + rings)) << nTriangles;
+    }
+  }
+}
+
 /// Log-uniform.
 double Between(double low, double high) {
   return low * std::pow(high / low, static_cast<double>(Random::Range(0.0f, 1.0f)));
@@ -753,6 +841,143 @@ Shape HolesFarApart(double) {
   return shape;
 }
 
+/// In a random quarter turn, mirrored or not: exact, so that points on one line stay on it.
+void TurnAndMirror(Shape& shape) {
+  const int quarters = Random::Range(0, 4);
+  const double mirror = Random::Value() < 0.5f ? -1 : 1;
+  const auto turn = [&](std::array<double, 2>& point) {
+    auto [x, y] = point;
+    for (int i = 0; i < quarters; ++i) std::tie(x, y) = std::pair{-y, x};
+    point = {mirror * x, y};
+  };
+  for (auto& point : shape.outline) turn(point);
+  for (auto& hole : shape.holes) std::ranges::for_each(hole, turn);
+}
+
+/// A rectangle with a hole in each cell of a grid: a rectangle, or a triangle with a side on a line of the cell and
+/// its third corner on the line across, so that the sides of many holes lie on the lines of their rows and columns.
+/// The cells stand a random gap apart, some of them very near.
+Shape GridOfCells(double nearest) {
+  const auto lines = [&](int count) {
+    std::vector<std::array<double, 2>> spans;
+    double at = Between(nearest, 1);
+    for (int i = 0; i < count; ++i) {
+      const double end = at + Random::Range(0.2f, 3.0f);
+      spans.push_back({at, end});
+      at = end + (Random::Value() < 0.5f ? Between(nearest, 1e-2) : Random::Range(0.1f, 1.0f));
+    }
+    spans.push_back({at + Between(nearest, 1), 0});
+    return spans;
+  };
+  const auto columns = lines(Random::Range(1, 5));
+  const auto rows = lines(Random::Range(1, 5));
+  const double width = columns.back()[0];
+  const double height = rows.back()[0];
+  Shape shape{{{0, 0}, {width, 0}, {width, height}, {0, height}}, {}};
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    for (std::size_t column = 0; column + 1 < columns.size(); ++column) {
+      const auto [left, right] = columns[column];
+      const auto [bottom, top] = rows[row];
+      const std::array<std::array<double, 2>, 4> corners{{{left, bottom}, {right, bottom}, {right, top}, {left, top}}};
+      const int kind = Random::Range(0, 3);
+      const int side = Random::Range(0, 4);
+      std::vector<std::array<double, 2>> hole;
+      if (kind == 0) {
+        hole.assign(corners.begin(), corners.end());
+      } else if (kind == 1) {
+        for (int k = 1; k < 4; ++k) hole.push_back(corners[(side + k) % 4]);
+      } else {
+        // The third corner on the line across from the side, anywhere along it.
+        const auto& [ax, ay] = corners[(side + 2) % 4];
+        const auto& [bx, by] = corners[(side + 3) % 4];
+        const double t = Random::Range(0.0f, 1.0f);
+        hole = {corners[side], corners[(side + 1) % 4], {ax + t * (bx - ax), ay + t * (by - ay)}};
+      }
+      shape.holes.push_back(hole);
+    }
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A small triangle or square in a cell of `side` from (x, y), a random margin inside it.
+std::vector<std::array<double, 2>> SmallHole(double x, double y, double side, double nearest) {
+  const double margin = std::min(Between(nearest, side / 4), side / 4);
+  const double left = x + margin;
+  const double right = x + side - margin;
+  const double bottom = y + margin;
+  const double top = y + side - margin;
+  if (Random::Value() < 0.5f) return {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+  return {{left, bottom}, {right, bottom}, {left + Random::Range(0.0f, 1.0f) * (right - left), top}};
+}
+
+/// A square of side 10 with many small holes packed into a patch of it far smaller than their spacing would be were
+/// they spread over it.
+Shape Crowded(double nearest) {
+  Shape shape{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+  const int columns = Random::Range(2, 7);
+  const double cell = Between(1e-3, 0.1);
+  const double x = Random::Range(0.1f, 9.0f);
+  const double y = Random::Range(0.1f, 9.0f);
+  for (int row = Random::Range(2, 7); row > 0; --row) {
+    for (int column = 0; column < columns; ++column) {
+      shape.holes.push_back(SmallHole(x + column * cell, y + row * cell, cell, nearest));
+    }
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A long thin strip with a row of small holes along its long bottom edge, each a random gap from it and from the next.
+Shape Lined(double nearest) {
+  const double height = Random::Range(0.3f, 1.0f);
+  const double side = Random::Range(0.05f, 0.2f);
+  Shape shape{{{0, 0}, {10, 0}, {10, height}, {0, height}}, {}};
+  for (double x = Between(nearest, 0.1); x + side < 10;) {
+    shape.holes.push_back(SmallHole(x, Between(nearest, 0.05), side, nearest));
+    x += side + Between(nearest, 0.1);
+    if (shape.holes.size() == 60) break;
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A strip with a long thin notch cut into it from one end, and small holes lined along both its sides, each a random
+/// gap from it: the notch's long edges pass between holes whose vertices share boxes.
+Shape Notched(double nearest) {
+  const double below = Random::Range(0.2f, 0.5f);
+  const double above = below + Between(std::max(nearest, 1e-4), 0.05);
+  const double end = Random::Range(0.1f, 1.0f);
+  const double height = above + below;
+  Shape shape{{{0, 0}, {10, 0}, {10, below}, {end, below}, {end, above}, {10, above}, {10, height}, {0, height}}, {}};
+  const double side = Random::Range(0.02f, 0.1f);
+  for (double x = end + Between(nearest, 0.05); x + side < 10 && shape.holes.size() < 60;) {
+    const double gap = Between(nearest, 0.02);
+    shape.holes.push_back(SmallHole(x, below - gap - side, side, nearest));
+    shape.holes.push_back(SmallHole(x + Random::Range(0.0f, 0.5f) * side, above + gap, side, nearest));
+    x += side + Between(nearest, 0.05);
+  }
+  TurnAndMirror(shape);
+  return shape;
+}
+
+/// A square with small holes on a jittered lattice, their gaps anywhere between two doublings of the reach: the grid
+/// over the vertices must find each hole's nearest neighbours as soon as they are within the reach.
+Shape Lattice(double nearest) {
+  Shape shape{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}};
+  const int side = Random::Range(3, 9);
+  const double pitch = 8.0 / side;
+  const double size = pitch * Random::Range(0.2f, 0.6f);
+  for (int column = 0; column < side; ++column) {
+    for (int row = 0; row < side; ++row) {
+      const double x = 1 + (column + Random::Range(-0.1f, 0.1f)) * pitch;
+      const double y = 1 + (row + Random::Range(-0.1f, 0.1f)) * pitch;
+      shape.holes.push_back(SmallHole(x, y, size, nearest));
+    }
+  }
+  return shape;
+}
+
 /// A jagged star with holes in the cells of a three by three grid, as large wherever it stands.
 Shape StarWithHoles(double) {
   const Figure figure = RandomFigure(Random::Range(0, 1 << 20), 1);
@@ -796,6 +1021,12 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
                // Only some slits end at a sharp corner across from a nearly parallel edge.
                {"needles", Needles, true, 150},
                {"holes far apart", HolesFarApart, true},
+               // Only some slits run along the sides of both holes they join.
+               {"grid of cells", GridOfCells, true, 60},
+               {"crowded", Crowded, true},
+               {"lined", Lined, true},
+               {"lattice", Lattice, true},
+               {"notched", Notched, true},
                {"star with holes", StarWithHoles, false}};
   int nValid = 0;
   int nTooNarrow = 0;
@@ -842,6 +1073,115 @@ TEST(Triangulator, FiguresOfEveryKindAreTiledAtWidthsUpToAQuarterOfTheirGaps) {
   // Most figures hold, and of those most leave room for a slit.
   EXPECT_GT(nValid, 200);
   EXPECT_LT(nTooNarrow, nValid / 4);
+}
+
+/// Jagged lobes in the dark cells of a checkerboard, joined in a random tree in which two lobes touch at the corner
+/// that their cells share: one ring that passes each such corner twice, going over from lobe to lobe. Some lobes hold
+/// a hole in their middle.
+Shape TouchingLobes() {
+  constexpr int side = 4;
+  constexpr double size = 4;
+  // Corner q of a cell, counter-clockwise from its top right, and the cell across it.
+  constexpr std::array<std::array<int, 2>, 4> across{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
+  struct Lobe {
+    int column;
+    int row;
+    std::array<int, 4> children{-1, -1, -1, -1};
+    std::array<bool, 4> touches{};
+    std::vector<std::array<double, 2>> points;
+    /// Where corner q stands in `points`.
+    std::array<std::size_t, 4> corners{};
+  };
+  std::vector<Lobe> lobes;
+  std::vector<int> lobeAt(side * side, -1);
+  const int row = Random::Range(0, side);
+  lobes.push_back({2 * Random::Range(0, side / 2) + row % 2, row});
+  lobeAt[lobes[0].row * side + lobes[0].column] = 0;
+  const std::size_t nLobes = static_cast<std::size_t>(Random::Range(2, 9));
+  for (std::vector<int> path{0}; !path.empty() && lobes.size() < nLobes;) {
+    const Lobe& current = lobes[path.back()];
+    std::vector<int> open;
+    for (int q = 0; q < 4; ++q) {
+      const int column = current.column + across[q][0];
+      const int row = current.row + across[q][1];
+      if (column >= 0 && column < side && row >= 0 && row < side && lobeAt[row * side + column] < 0) open.push_back(q);
+    }
+    if (open.empty()) {
+      path.pop_back();
+      continue;
+    }
+    const int q = open[Random::Range(0, static_cast<int>(open.size()))];
+    const int child = static_cast<int>(lobes.size());
+    lobes.push_back({current.column + across[q][0], current.row + across[q][1]});
+    Lobe& parent = lobes[path.back()];
+    parent.children[q] = child;
+    parent.touches[q] = lobes[child].touches[(q + 2) % 4] = true;
+    lobeAt[lobes[child].row * side + lobes[child].column] = child;
+    path.push_back(child);
+  }
+  Shape shape;
+  for (Lobe& lobe : lobes) {
+    const double cx = (lobe.column + 0.5) * size;
+    const double cy = (lobe.row + 0.5) * size;
+    for (int q = 0; q < 4; ++q) {
+      // A corner that touches no other lobe is pulled in.
+      const double pull = lobe.touches[q] ? 1 : Random::Range(0.5f, 0.9f);
+      lobe.corners[q] = lobe.points.size();
+      lobe.points.push_back({cx + pull * across[q][0] * size / 2, cy + pull * across[q][1] * size / 2});
+      for (int k = Random::Range(0, 4); k > 0; --k) {
+        const double angle = (45 + 90 * q + 90.0 * (4 - k) / 4) * std::numbers::pi / 180;
+        const double reach = size / 2 / std::max(std::abs(std::cos(angle)), std::abs(std::sin(angle)));
+        const double r = Random::Range(0.35f, 0.95f) * reach;
+        lobe.points.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
+      }
+    }
+    if (Random::Value() < 0.5f) {
+      std::vector<std::array<double, 2>> hole;
+      for (int k = 0, n = Random::Range(3, 7); k < n; ++k)
+        hole.push_back(Turned(Random::Range(0.2f, 0.5f), 0, -360.0 * k / n));
+      for (auto& [x, y] : hole) x += cx, y += cy;
+      shape.holes.push_back(hole);
+    }
+  }
+  // Round each lobe from the corner where it touches its parent, and over each child at the corner where it touches
+  // that child and back.
+  const auto walk = [&](const auto& self, int index, int from, bool first) -> void {
+    const Lobe& lobe = lobes[index];
+    const std::size_t n = lobe.points.size();
+    for (std::size_t i = first ? 0 : 1; i < n; ++i) {
+      const std::size_t at = (lobe.corners[from] + i) % n;
+      shape.outline.push_back(lobe.points[at]);
+      for (int q = 0; q < 4; ++q) {
+        if (lobe.corners[q] != at || lobe.children[q] < 0) continue;
+        self(self, lobe.children[q], (q + 2) % 4, false);
+        shape.outline.push_back(lobe.points[at]);
+      }
+    }
+  };
+  walk(walk, 0, Random::Range(0, 4), true);
+  TurnAndMirror(shape);
+  return shape;
+}
+
+TEST(Triangulator, RingsThatTouchThemselvesAtVerticesAreTiled) {
+  for (int seed = 0; seed < 200; ++seed) {
+    Random::Seed(seed);
+    const Shape shape = TouchingLobes();
+    for (const double offset : {0.0, 1e5}) {
+      const Figure figure =
+          Placed(shape, offset == 0 ? 1 : offset / 100,
+                 {Random::Value() < 0.5f ? offset : -offset, Random::Value() < 0.5f ? offset : -offset});
+      const auto what = [&] { return testing::Message() << "seed " << seed << ", offset " << offset; };
+      Polygon outline = figure.outline;
+      std::ranges::rotate(outline, outline.begin() + Random::Range(0, static_cast<int>(outline.size())));
+      ASSERT_TRUE(TilesItsArea(outline)) << what();
+      ASSERT_TRUE(TilesItsArea(Reversed(outline))) << what();
+      // Slits of no width are the only ones that the touching corners leave room for.
+      ASSERT_TRUE(TilesWithItsHoles(figure, 0)) << what();
+      std::vector<Polygon> holes = figure.holes;
+      ASSERT_THROW(CombineAll(figure.outline, holes, 1e-3f), std::invalid_argument) << what();
+    }
+  }
 }
 
 TEST(Triangulator, MeshesFaceOutward) {
