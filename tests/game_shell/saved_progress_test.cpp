@@ -113,10 +113,12 @@ TEST_F(SavedProgressTest, APlayerWhoLeavesFromTheEndScreenKeepsTheMoneyThatConti
 }
 
 TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
-  const RunningGame game(data.Path());
-  for (const int levelNo : {3, 4}) {
-    CustomSceneManager::SetLastUnlockedLevel(levelNo);
-    PlayerData::Save();
+  {
+    const RunningGame game(data.Path());
+    for (const int levelNo : {3, 4}) {
+      CustomSceneManager::SetLastUnlockedLevel(levelNo);
+      PlayerData::Save();
+    }
   }
   const std::filesystem::path newest = data.Path() / "Save/player_data/player_data_1.data";
   std::filesystem::resize_file(newest, std::filesystem::file_size(newest) / 2);

@@ -278,7 +278,7 @@ TEST_F(SavesInPart, NoSaveWritesOverAFileThatDoesNotReadWhole) {
 
 TEST_F(Saves, AFileThatCannotBeMovedAsideIsNotSavedOver) {
   // Its own name fits a file name of 255 bytes, its name aside does not.
-  const std::string name(245, 'd');
+  const std::string name(240, 'd');
   const fs::path first = fs::path("Save") / name / (name + "_0.data");
   data.Write(first, "garbage");
   SaveFile twoFiles = SaveFile::Load(name, 2);
@@ -314,26 +314,28 @@ TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
       data.Write(file, text.replace(text.find(R"(["count"])"), 9, R"(["count","stars"])"));
       fs::last_write_time(file, written);
     }
-    // The save's first step after the move aside waits for a reader of the temporary file that never comes.
-    const fs::path temporary = document.DirectoryPath().string() + ".tmp";
-    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    // No file may grow, so the save's first write after the move aside kills the process.
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       [&]() noexcept {
+        for (const int resource : {RLIMIT_CORE, RLIMIT_FSIZE}) {
+          rlimit limit{};
+          getrlimit(resource, &limit);
+          limit.rlim_cur = 0;
+          setrlimit(resource, &limit);
+        }
+        std::signal(SIGXFSZ, SIG_DFL);
         document = SaveFile::Load(name, files);
         document.Save();
         _exit(1);
       }();
     }
-    const fs::path aside = document.DirectoryPath() / fmt::format("{}_0.data.unreadable-1", name);
-    for (int naps = 0; !fs::exists(aside) && naps < 10'000; ++naps) usleep(1000);
-    kill(saver, SIGKILL);
     int status = 0;
     waitpid(saver, &status, 0);
-    fs::remove(temporary);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const fs::path aside = document.DirectoryPath() / fmt::format("{}_0.data.unreadable-1", name);
     ASSERT_TRUE(fs::exists(aside));
-    ASSERT_TRUE(WIFSIGNALED(status));
 
     document = SaveFile::Load(name, files);
     EXPECT_EQ(document.GetInt("count", 0), 5);

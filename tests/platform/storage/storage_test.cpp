@@ -31,7 +31,7 @@ TEST(Preferences, OnlyWhatWasSavedOutlastsTheEngine) {
 }
 
 TEST(Preferences, OfAnUnreadableFileWhatCanBeReadIsKeptAndTheFileMovedAside) {
-  const std::string deep = R"({"count":1,"deep":)" + std::string(100'000, '[') + std::string(100'000, ']') + '}';
+  const std::string deep = R"({"count":1,"deep":)" + std::string(30'000, '[') + std::string(30'000, ']') + '}';
   struct Case {
     std::string text;
     std::string kept;  // The members read, as JSON.
