@@ -350,7 +350,8 @@ TEST_F(Saves, ASlotThatIsNoRegularFileIsPassedOverWithoutBlockingAndNeverWritten
     EXPECT_THAT(std::exchange(log.infos, {}), ElementsAre(AllOf(StartsWith(slot.string()), HasSubstr(kind.fault))));
 
     SaveCount(document, 6);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(EndsWith("so it is kept as " + aside.string() + " before it is saved over")));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(EndsWith("so it is kept as " + aside.string() + " before it is saved over")));
     EXPECT_EQ(fs::symlink_status(aside).type(), kind.keptAs);
     EXPECT_EQ(fs::symlink_status(slot).type(), fs::file_type::regular);
     EXPECT_EQ(data.Read("elsewhere.data"), data.Read(File(0))) << "nothing was written through the link";

@@ -2,10 +2,10 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include "platform/scene/engine.h"
 #include "platform/storage/files.h"
@@ -153,9 +153,8 @@ TEST(DataFolder, OneGameAtATimeWritesItAndADeathOfAnyKindFreesIt) {
   EXPECT_EQ(owned, 'y');
   EXPECT_FALSE(OwnDataFolder());
   Preferences::SetInt("count", 1);
-  EXPECT_THAT([] { Preferences::Save(); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("another game is running on the data folder " +
-                                                                   data.Path().string())));
+  EXPECT_THAT([] { Preferences::Save(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(
+                                               "another game is running on the data folder " + data.Path().string())));
   EXPECT_FALSE(fs::exists(data.Path() / "preferences.json"));
 
   kill(other, SIGKILL);
