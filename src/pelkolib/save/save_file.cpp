@@ -134,11 +134,11 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
       fault = failure.what();
     }
     platform::Log::Error("File Corrupted");
-    platform::Log::Info("{}: {}", Quoted{file.path.string()}, Quoted{fault});
+    platform::Log::Info("{}: {}", Quoted{file.path.native()}, Quoted{fault});
   }
   if (!newestInPart) return blank;
   auto& [path, reading] = *newestInPart;
-  platform::Log::Error("No save reads whole, so what can be read of {} is used, without: {}", Quoted{path.string()},
+  platform::Log::Error("No save reads whole, so what can be read of {} is used, without: {}", Quoted{path.native()},
                        Quoted{reading.misfits.Describe()});
   return std::move(reading.document);
 }
@@ -162,10 +162,10 @@ void SaveFile::Save() {
       try {
         const fs::path aside = platform::MoveAside(file);
         platform::Log::Error("{} does not read whole, so it is kept as {} before it is saved over",
-                             Quoted{file.string()}, Quoted{aside.string()});
+                             Quoted{file.native()}, Quoted{aside.native()});
       } catch (const std::exception& failure) {
         platform::Log::Error("{} does not read whole and cannot be moved aside, so it is not saved over{}: {}",
-                             Quoted{file.string()}, step < backupNumber ? " and the save goes to the next file" : "",
+                             Quoted{file.native()}, step < backupNumber ? " and the save goes to the next file" : "",
                              Quoted{failure.what()});
         continue;
       }

@@ -45,6 +45,13 @@ void Write(Level level, std::string_view message) noexcept {
   }
 }
 
+void Format(Level level, fmt::string_view format, fmt::format_args args) noexcept {
+  try {
+    Write(level, fmt::vformat(format, args));
+  } catch (...) {  // Dropped, as the header says.
+  }
+}
+
 }  // namespace platform::Log
 
 fmt::format_context::iterator fmt::formatter<platform::Log::Quoted>::format(const platform::Log::Quoted& quoted,

@@ -27,27 +27,22 @@ struct Quoted {
   std::size_t longest = 10'000;
 };
 
-template <class... Args>
-void Line(Level level, fmt::format_string<Args...> format, Args&&... args) noexcept {
-  try {
-    Write(level, fmt::format(format, std::forward<Args>(args)...));
-  } catch (...) {  // Whatever failed, the log is no place to report it.
-  }
-}
+/// Formats and writes one line; nothing that fails on the way leaves it.
+void Format(Level level, fmt::string_view format, fmt::format_args args) noexcept;
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) noexcept {
-  Line(Level::Info, format, std::forward<Args>(args)...);
+  Format(Level::Info, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) noexcept {
-  Line(Level::Warning, format, std::forward<Args>(args)...);
+  Format(Level::Warning, format, fmt::make_format_args(args...));
 }
 
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) noexcept {
-  Line(Level::Error, format, std::forward<Args>(args)...);
+  Format(Level::Error, format, fmt::make_format_args(args...));
 }
 
 }  // namespace platform::Log
