@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SceneLoadingTest, WhileAnotherGameHoldsTheDataFolderStartUpSaysSoAndTouchesNothing) {
   const std::filesystem::path folder = game.folder.Path() / "data";
-  game.folder.Write("data/preferences.json", R"({"preload_version": 3})");
+  const std::string unreadable = R"({"preload_version": 3)";
+  game.folder.Write("data/preferences.json", unreadable);
   const int otherGame = open((folder / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   ASSERT_EQ(flock(otherGame, LOCK_EX | LOCK_NB), 0);
 
@@ -149,10 +150,12 @@ TEST_F(SceneLoadingTest, WhileAnotherGameHoldsTheDataFolderStartUpSaysSoAndTouch
   game.RunFrames(60);
   const std::string message = "Another game is running on the data folder " + folder.string() +
                               ". Close it, or give this one a folder of its own.";
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(message));
+  EXPECT_THAT(log.TakeErrors(),
+              UnorderedElementsAre(message, AllOf(HasSubstr("preferences.json is unreadable and stays as it is"),
+                                                  HasSubstr("another game is running on the data folder"))));
   EXPECT_EQ(Scene::FindFirst<PelkoGame::Preload>()->message->Text(), message);
   EXPECT_EQ(CustomSceneManager::currentLevelNo, 0) << "no level opens";
-  EXPECT_EQ(game.folder.Read("data/preferences.json"), R"({"preload_version": 3})");
+  EXPECT_EQ(game.folder.Read("data/preferences.json"), unreadable);
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
   EXPECT_THAT(names, UnorderedElementsAre("game.lock", "preferences.json"));
@@ -161,6 +164,8 @@ TEST_F(SceneLoadingTest, WhileAnotherGameHoldsTheDataFolderStartUpSaysSoAndTouch
   game.Restart();
   game.Boot();
   EXPECT_EQ(EntryOnScreen(), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable-1")));
+  EXPECT_EQ(game.folder.Read("data/preferences.json.unreadable-1"), unreadable);
   EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("preload_version": ?0)"));
 }
 
