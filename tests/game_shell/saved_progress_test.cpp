@@ -18,6 +18,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
+#include "support/file_growth.h"
 #include "support/game/busiest_level.h"
 #include "support/log_capture.h"
 #include "support/sanitizers.h"
@@ -76,13 +77,7 @@ class SavedProgressTest : public Test {
     if (process < 0) throw std::runtime_error("cannot start the program");
     if (process == 0) {
       dup2(log[1], STDERR_FILENO);
-      for (const int resource : {RLIMIT_CORE, RLIMIT_FSIZE}) {
-        rlimit limit{};
-        getrlimit(resource, &limit);
-        limit.rlim_cur = 0;
-        setrlimit(resource, &limit);
-      }
-      std::signal(SIGXFSZ, SIG_DFL);
+      KillAtTheFirstFileGrowth();
       execl(program.c_str(), program.c_str(), "--headless", "--data-dir", folder.c_str(), "--script",
             scriptFile.c_str(), nullptr);
       _exit(127);

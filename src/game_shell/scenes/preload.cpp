@@ -37,14 +37,14 @@ void Preload::OnStart() {
 }
 
 bool Preload::OwnDataFolder() {
-  const std::string folder = Engine::Current().GetFolders().data.string();
   try {
     if (platform::OwnDataFolder()) return true;
   } catch (const std::exception&) {  // Nothing can be saved there, and each save will say why.
     return true;
   }
-  const std::string text = fmt::format(
-      "Another game is running on the data folder {}. Close it, or give this one a folder of its own.", folder);
+  const std::string text =
+      fmt::format("Another game is running on the data folder {}. Close it, or give this one a folder of its own.",
+                  Engine::Current().GetFolders().data.string());
   Log::Error("{}", Log::Quoted{text});
   if (message) message->SetText(text);
   return false;

@@ -38,15 +38,9 @@ class StoredReader final : public nlohmann::json_sax<ReadJson> {
     } else if (open.size() == 1) {
       misfits.Add(CutName(name), "it is given more than once, and only the first is read");
     } else {
-      misfits.Add(CutName(member), "a member \"" + CutName(name) +
-                                       "\" in it is given more than once, and only the "
-                                       "first is read");
+      misfits.Add(CutName(member),
+                  "a member \"" + CutName(name) + "\" in it is given more than once, and only the first is read");
     }
-    return true;
-  }
-
-  bool Value(ReadJson value) {
-    Put(std::move(value));
     return true;
   }
 
@@ -56,6 +50,11 @@ class StoredReader final : public nlohmann::json_sax<ReadJson> {
   }
 
  private:
+  bool Value(ReadJson value) {
+    Put(std::move(value));
+    return true;
+  }
+
   /// Where the value went, or none when it is passed over.
   ReadJson* Put(ReadJson value) {
     if (skipped > 0) return nullptr;

@@ -188,6 +188,7 @@ std::string SaveFile::Dump() const {
 
 void SaveFile::Reset() {
   if (!fs::is_directory(DirectoryPath())) return;
+  platform::RequireDataFolder();
   // Oldest first: a reset cut short then leaves the newest save, never an older one to load as the player's progress.
   const std::vector<StoredFile> files = FilesNewestFirst(DirectoryPath());
   for (auto file = files.rbegin(); file != files.rend(); ++file) fs::remove(file->path);

@@ -47,6 +47,7 @@ class SaveFile {
   std::string Dump() const;
 
   /// Deletes every file in the folder, the oldest first, and empties the document. Without a folder it does neither.
+  /// Throws, deleting nothing, unless this game has the data folder to itself.
   void Reset();
 
   void SetInt(Key key, int val) { stringIntSerializedDic.Set(key, val); }

@@ -23,9 +23,10 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view text, const
 /// what could not be read outlasts whatever takes its place. Writes over nothing. Throws on failure.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
-/// True when this engine has the data folder to itself, as one game at a time must. The first call makes the folder if
-/// need be and takes an advisory lock on its file "game.lock", which the system frees when the engine ends or the
-/// process dies, however it dies. False while another holds it. Throws when the folder or its lock file cannot be made.
+/// True when this engine has the data folder to itself, as one game at a time must: it holds an advisory lock on the
+/// folder's file "game.lock", which the system frees when the engine ends or the process dies, however it dies. A call
+/// that finds the lock free takes it, making the folder and the file if need be. False while another holds it. Throws
+/// when the folder or its lock file cannot be made.
 bool OwnDataFolder();
 
 /// Throws unless `OwnDataFolder()`; each write to the data folder asks for it first.

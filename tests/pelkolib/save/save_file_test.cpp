@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "support/engine_fixture.h"
+#include "support/file_growth.h"
 
 namespace PelkoLib::DataManagement {
 namespace {
@@ -416,13 +417,7 @@ TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       [&]() noexcept {
-        for (const int resource : {RLIMIT_CORE, RLIMIT_FSIZE}) {
-          rlimit limit{};
-          getrlimit(resource, &limit);
-          limit.rlim_cur = 0;
-          setrlimit(resource, &limit);
-        }
-        std::signal(SIGXFSZ, SIG_DFL);
+        test::KillAtTheFirstFileGrowth();
         document = SaveFile::Load(name, files);
         document.Save();
         _exit(1);
