@@ -72,7 +72,10 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     const auto value = std::next(json.begin(), random() % json.size());
     text.insert(text.size() - 1, "," + Json(member.key()).dump() + ":" + value->dump());
   }
-  if (random() % 8 == 0) text.insert(random() % (text.size() + 1), 1, '\0');
+  if (random() % 8 == 0) {
+    text.insert(random() % 2 ? text.size() : random() % (text.size() + 1), 1, '\0');
+    if (text.back() == '\0') text += json.dump();
+  }
   if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
   std::ranges::copy(text, data);
   return text.size();

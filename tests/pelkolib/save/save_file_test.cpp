@@ -396,6 +396,15 @@ TEST_F(Saves, AFileOfManyMisfitsUnderALongNameCostsNoMoreThanItsSize) {
   EXPECT_THAT(log.infos[0], HasSubstr("stringIntListSerializedDic['" + name.substr(0, 60) +
                                       "... (400000 bytes)'][19]: a stored string does not fit its place; and"));
   EXPECT_LT(log.infos[0].size(), 4'000u);
+
+  // The parser's own words quote what it read last, here a string of 900,000 bytes.
+  log.infos.clear();
+  WriteNewest(File(1), R"({"stringStringSerializedDic":{"keys":[")" + std::string(900'000, 'x'));
+  EXPECT_EQ(StoredCount(), 5);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+  ASSERT_THAT(log.infos, ElementsAre(HasSubstr("last read")));
+  EXPECT_THAT(log.infos[0], EndsWith(" bytes in all)"));
+  EXPECT_LT(log.infos[0].size(), 10'100u);
 }
 
 TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
