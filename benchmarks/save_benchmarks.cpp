@@ -65,4 +65,32 @@ void LoadWorstShape(benchmark::State& state) {
 }
 BENCHMARK(LoadWorstShape)->Arg(250)->Arg(500)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
+/// The player's document as the game keeps it, with two files.
+struct TypicalSave {
+  TypicalSave() {
+    SaveFile document = SaveFile::Empty("doc", 2);
+    for (const char* flag : {"sound_on", "music_on", "vibration_on", "ads_removed"}) document.SetBool(flag, true);
+    document.SetInt("currency", 12345);
+    document.SetInt("last_unlocked_level", 17);
+    document.Save();
+    document.Save();
+  }
+
+  test::TempDir data;
+  platform::Engine engine{{data.Path(), data.Path()}};
+};
+
+void LoadTypicalSave(benchmark::State& state) {
+  const TypicalSave save;
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFile::Load("doc", 2));
+}
+BENCHMARK(LoadTypicalSave)->Unit(benchmark::kMicrosecond);
+
+void SaveTypicalSave(benchmark::State& state) {
+  const TypicalSave save;
+  SaveFile document = SaveFile::Load("doc", 2);
+  for (auto _ : state) document.Save();
+}
+BENCHMARK(SaveTypicalSave)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
