@@ -1,7 +1,10 @@
 #include "pelkolib/save/save_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "pelkolib/save/container_json.h"
 #include "platform/core/log.h"
@@ -19,15 +22,23 @@ struct StoredFile {
   fs::file_time_type written;
 };
 
+/// The entry's own write time, a link's too and not its target's; the earliest for one without.
+fs::file_time_type WrittenAt(const fs::path& entry) {
+  struct stat status {};
+  if (lstat(entry.c_str(), &status) != 0) return fs::file_time_type::min();
+  const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since));
+}
+
 /// Whatever is in the folder but its subfolders, links and FIFOs too, so that they are reported and set aside.
 /// None when there is no folder.
 std::vector<StoredFile> FilesNewestFirst(const fs::path& folder) {
   std::vector<StoredFile> files;
   if (!fs::is_directory(folder)) return files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::error_code ignored;  // A file without a readable time comes last.
+    std::error_code ignored;
     if (entry.symlink_status(ignored).type() == fs::file_type::directory) continue;
-    files.push_back({entry.path(), entry.last_write_time(ignored)});
+    files.push_back({entry.path(), WrittenAt(entry.path())});
   }
   std::ranges::stable_sort(files, std::greater(), &StoredFile::written);
   return files;
