@@ -326,7 +326,8 @@ TEST_F(Saves, AFileThatCannotBeMovedAsideIsNotSavedOver) {
 
 TEST_F(Saves, ASlotThatIsNoRegularFileIsPassedOverWithoutBlockingAndNeverWrittenThrough) {
   SaveCount(document, 5);
-  fs::last_write_time(data.Path() / File(0), fs::file_time_type::clock::now() - 1min);  // Later than the boot.
+  // Older than what the test makes, and newer than the system's devices, which a link's own time must not stand for.
+  fs::last_write_time(data.Path() / File(0), fs::file_time_type::clock::now() - 1min);
   const fs::path slot = data.Path() / File(1), aside = slot.string() + ".unreadable-1";
   const fs::path elsewhere = data.Write("elsewhere.data", data.Read(File(0)));
   struct Kind {
