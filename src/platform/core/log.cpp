@@ -63,10 +63,15 @@ fmt::format_context::iterator fmt::formatter<platform::Log::Quoted>::format(cons
       out = std::copy_n(text.data(), length, out);
       text.remove_prefix(length);
     } else {
-      out = fmt::format_to(out, "\\x{:02x}", static_cast<unsigned char>(text.front()));
+      constexpr std::string_view digits = "0123456789abcdef";
+      const auto byte = static_cast<unsigned char>(text.front());
+      for (const char c : {'\\', 'x', digits[byte >> 4], digits[byte & 0xf]}) *out++ = c;
       text.remove_prefix(1);
     }
   }
-  if (quoted.text.size() > quoted.longest) out = fmt::format_to(out, "... ({} bytes in all)", quoted.text.size());
+  if (quoted.text.size() > quoted.longest) {
+    const std::string rest = "... (" + std::to_string(quoted.text.size()) + " bytes in all)";
+    out = std::copy(rest.begin(), rest.end(), out);
+  }
   return out;
 }
