@@ -650,8 +650,9 @@ void World::ResolveDisabling(int firstOperationIdx, int operationIdx) {
   if (kind != ComponentOperation::disabling) return;
 
   // The value to put aside: that of the latest queued addition of the component, or else that of its row.
-  const auto putAside = [&](std::any copy) {
-    ChangeAside(entityId.idx, componentId) = std::move(copy);
+  // Captured by name: clang 14 cannot capture structured bindings.
+  const auto putAside = [&, entity = entityId.idx, component = componentId](std::any copy) {
+    ChangeAside(entity, component) = std::move(copy);
     operation.componentValue = ComponentOperation::removal;
   };
   operation.componentValue = ComponentOperation::nothing;

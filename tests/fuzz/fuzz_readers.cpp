@@ -1,8 +1,13 @@
 // Feeds libFuzzer's inputs to the reader of outside files that the variable FUZZ_READER names. See scripts/fuzz.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <set>
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "game_shell/localization/localization_manager.h"
 #include "game_shell/player_data.h"
@@ -23,6 +28,53 @@ void Require(bool holds, const char* promise) {
   if (!holds) throw std::logic_error(promise);
 }
 
+/// What a log line quotes of a file is escaped, so that no file can steer the terminal that shows the log.
+void RequireNoControlBytes(const test::LogCapture& log) {
+  for (const auto* lines : {&log.infos, &log.warnings, &log.errors}) {
+    for (const std::string& line : *lines) {
+      Require(std::ranges::none_of(line, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }),
+              "a log line holds no control byte");
+    }
+  }
+}
+
+/// Whether some object of the text gives a member twice, by a parse that knows nothing of the readers'.
+bool RepeatsAMember(std::string_view text) {
+  using nlohmann::json;
+  std::vector<std::set<std::string>> objects;  // By depth.
+  bool repeated = false;
+  const json::parser_callback_t notice = [&](int depth, json::parse_event_t event, json& parsed) {
+    if (event == json::parse_event_t::object_start) {
+      objects.resize(std::max(objects.size(), static_cast<std::size_t>(depth) + 1));
+      objects[static_cast<std::size_t>(depth)].clear();
+    } else if (event == json::parse_event_t::key) {
+      repeated |= !objects.at(static_cast<std::size_t>(depth) - 1).insert(parsed.get<std::string>()).second;
+    }
+    return true;
+  };
+  static_cast<void>(json::parse(text.begin(), text.end(), notice, /*allow_exceptions=*/false));
+  return repeated;
+}
+
+/// The first byte of an input may ask for a file of another kind than the regular file that holds the input.
+enum class Kind { Regular, Fifo, Link, Large };
+
+struct Shaped {
+  Kind kind;
+  std::string text;
+};
+
+Shaped Shape(std::string_view input, std::size_t largest) {
+  if (input.empty() || input.front() < 1 || input.front() > 3) return {Kind::Regular, std::string(input)};
+  const auto kind = static_cast<Kind>(input.front());
+  input.remove_prefix(1);
+  std::string text(input);
+  if (kind == Kind::Large) {
+    while (text.size() <= largest) text += input.empty() ? std::string_view(" ") : input;
+  }
+  return {kind, std::move(text)};
+}
+
 struct Sandbox {
   Sandbox() { fs::copy(test::SourceDir() / "assets", folders.assets, fs::copy_options::recursive); }
 
@@ -32,33 +84,64 @@ struct Sandbox {
     root.Write(file, text);
   }
 
+  /// Makes `file` of the kind asked for: a FIFO, a link to a file of `text` elsewhere, or a regular file of `text`.
+  void Make(const fs::path& file, const Shaped& shaped) const {
+    fs::remove(root.Path() / "elsewhere");
+    if (shaped.kind == Kind::Fifo) {
+      fs::create_directories((root.Path() / file).parent_path());
+      Require(mkfifo((root.Path() / file).c_str(), 0600) == 0, "the FIFO is made");
+    } else if (shaped.kind == Kind::Link) {
+      root.Write("elsewhere", shaped.text);
+      fs::create_directories((root.Path() / file).parent_path());
+      fs::create_symlink(root.Path() / "elsewhere", root.Path() / file);
+    } else {
+      Replace(file, shaped.text);
+    }
+  }
+
+  /// That what stood at `file` stands at `aside` as it was, and a link's target too.
+  void RequireKept(const fs::path& aside, const Shaped& shaped) const {
+    const fs::file_type kept = fs::symlink_status(root.Path() / aside).type();
+    if (shaped.kind == Kind::Fifo) return Require(kept == fs::file_type::fifo, "a FIFO is kept aside as a FIFO");
+    if (shaped.kind == Kind::Link) {
+      return Require(kept == fs::file_type::symlink && root.Read("elsewhere") == shaped.text,
+                     "a link is kept aside, and nothing is written through it");
+    }
+    Require(kept == fs::file_type::regular && root.Read(aside) == shaped.text, "a file is kept aside unchanged");
+  }
+
   test::TempDir root;
   Engine::Folders folders{root.Path() / "assets", root.Path() / "data"};
 };
 
 void ReadSave(const Sandbox& sandbox, std::string_view input) {
   namespace PlayerData = PelkoGame::PlayerData;
+  using PelkoLib::DataManagement::SaveFile;
   fs::remove_all(sandbox.folders.data);  // Each input that does not read whole would be kept beside the next.
+  const Shaped shaped = Shape(input, SaveFile::largestFile);
   const fs::path file = "data/Save/player_data/player_data_0.data";
-  sandbox.Replace(file, input);
+  sandbox.Make(file, shaped);
   test::LogCapture log;
   const Engine engine(sandbox.folders);
   PlayerData::Load();
   const bool whole = log.errors.empty();
+  Require(!whole || (shaped.kind == Kind::Regular && shaped.text.find('\0') == std::string::npos &&
+                     !RepeatsAMember(shaped.text)),
+          "a file reads whole only when it is a regular file whose every byte was read once");
 
   PlayerData::Save();  // Into the other file, and then into this one's place.
   PlayerData::Save();
-  Require(whole || sandbox.root.Read(file.string() + ".unreadable-1") == input,
-          "an input that does not read whole is kept aside unchanged");
+  if (!whole) sandbox.RequireKept(file.string() + ".unreadable-1", shaped);
+  RequireNoControlBytes(log);
   log.errors.clear();
-  Require(PelkoLib::DataManagement::SaveFile::Load(PlayerData::fileName, 2).Dump() == PlayerData::Dump() &&
-              log.errors.empty(),
+  Require(SaveFile::Load(PlayerData::fileName, 2).Dump() == PlayerData::Dump() && log.errors.empty(),
           "what was kept is saved and read back unchanged");
 }
 
 void ReadPreferences(const Sandbox& sandbox, std::string_view input) {
   fs::remove_all(sandbox.folders.data);  // Each unreadable input would be kept beside the next.
-  sandbox.Replace("data/preferences.json", input);
+  const Shaped shaped = Shape(input, Preferences::largestFile);
+  sandbox.Make("data/preferences.json", shaped);
   test::LogCapture log;
   std::string language;
   {
@@ -67,8 +150,12 @@ void ReadPreferences(const Sandbox& sandbox, std::string_view input) {
     Preferences::SetInt("number", Preferences::GetInt("number") / 2);
     Preferences::Save();
   }
-  Require(log.errors.empty() || sandbox.root.Read("data/preferences.json.unreadable-1") == input,
-          "an unreadable file is kept as it was");
+  const bool unreadable = !log.errors.empty();
+  Require(unreadable || (shaped.kind == Kind::Regular && shaped.text.find('\0') == std::string::npos &&
+                         !RepeatsAMember(shaped.text)),
+          "a file is read only when it is a regular file whose every byte was read once");
+  if (unreadable) sandbox.RequireKept("data/preferences.json.unreadable-1", shaped);
+  RequireNoControlBytes(log);
   log.errors.clear();
   const Engine engine(sandbox.folders);
   Require(Preferences::GetString("language_code") == language && log.errors.empty(), "what was saved can be read");
@@ -97,10 +184,13 @@ void ReadTranslations(const Sandbox& sandbox, std::string_view input) {
     try {
       Localization::SetLanguageCode(language);
       Localization::GetText("LEVEL", parameters);
-    } catch (const std::invalid_argument&) {  // The two ways in which a table is refused.
-    } catch (const std::out_of_range&) {
+    } catch (const std::logic_error& refused) {  // The two ways in which a table is refused.
+      Require(dynamic_cast<const std::invalid_argument*>(&refused) || dynamic_cast<const std::out_of_range*>(&refused),
+              "a table is refused for what it holds");
+      log.errors.emplace_back(refused.what());
     }
   }
+  RequireNoControlBytes(log);
 }
 
 }  // namespace

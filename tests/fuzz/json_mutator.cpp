@@ -65,7 +65,17 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   if (json.is_discarded() || !Collect(json, "", 0, places)) return LLVMFuzzerMutate(data, size, maxSize);
 
   Mutate(places, random);
-  const std::string text = json.dump();
+  std::string text = json.dump();
+  // Byte changes hardly ever keep the text JSON, and the library's own form can hold neither of these.
+  if (random() % 8 == 0 && json.is_object() && !json.empty()) {
+    const auto member = std::next(json.begin(), random() % json.size());
+    const auto value = std::next(json.begin(), random() % json.size());
+    text.insert(text.size() - 1, "," + Json(member.key()).dump() + ":" + value->dump());
+  }
+  if (random() % 8 == 0) {
+    text.insert(random() % 2 ? text.size() : random() % (text.size() + 1), 1, '\0');
+    if (text.back() == '\0') text += json.dump();
+  }
   if (text.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
   std::ranges::copy(text, data);
   return text.size();

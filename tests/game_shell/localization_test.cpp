@@ -82,6 +82,23 @@ TEST_F(LocalizationTest, AFaultStopsTheLoadAndWhatWasReadStaysInUse) {
   EXPECT_THROW(GetText("A"), std::out_of_range);
 }
 
+TEST_F(LocalizationTest, TheLogEscapesWhatItQuotesOfTheStoredLanguageAndTheTable) {
+  WriteTable("id\ten\nHELLO\tHello");
+  SetLanguageCode("\x1b]0;TITLE\x07");
+  EXPECT_EQ(GetText("HELLO"), "Hello");
+  EXPECT_THAT(log.warnings, ElementsAre(R"(Missing Language Code: False \x1b]0;TITLE\x07)"));
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"id\ten\t\x1b[2J\t\x1b[2J\n", R"(the translations have two columns for \x1b[2J)"},
+      {"id\ten\n\x1b[2JA\tone\n\x1b[2JA\ttwo", R"(the translations have two lines for \x1b[2JA)"},
+      {"id\ten\n\x1b[2JA\tone\ttoo many", R"(the translations have too many cells for \x1b[2JA)"},
+  };
+  for (const auto& [table, fault] : faults) {
+    WriteTable(table);
+    EXPECT_THAT([] { Load(); }, ThrowsMessage<std::exception>(StrEq(fault)));
+  }
+}
+
 TEST_F(LocalizationTest, ALabelIsTranslatedBeforeItsFirstFrame) {
   WriteTable("id\ten\nT\tHello %s");
   game.OpenScene(R"({ "rect": {}, "behaviours": { "Canvas": {} }, "children": [

@@ -16,7 +16,9 @@
 #include "game_shell/scenes/custom_scene_manager.h"
 #include "game_shell/text_parsing.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
+#include "support/file_growth.h"
 #include "support/game/busiest_level.h"
 #include "support/log_capture.h"
 #include "support/sanitizers.h"
@@ -53,6 +55,41 @@ class SavedProgressTest : public Test {
   }
 
   std::vector<std::string> Run(std::string_view script) { return AwaitEnd(Start(script), 0); }
+
+  /// While another run goes on, with a log of its own.
+  std::vector<std::string> RunAlongside(std::string_view script) {
+    TempDir own;
+    const std::string command = fmt::format("exec '{}' --headless --data-dir '{}' --script '{}' 2> '{}'",
+                                            (BinaryDir() / "cable-puzzle").string(), dataFolder.string(),
+                                            own.Write("script", script).string(), (own.Path() / "log").string());
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return Split(Trim(own.Read("log")), '\n');
+  }
+
+  /// Where no file may grow: the first write to a file kills the program, as SIGXFSZ does unless it is caught. Its log
+  /// goes through a pipe, which is no file.
+  std::vector<std::string> RunWhereNoFileMayGrow(std::string_view script, int& status) {
+    const std::string program = (BinaryDir() / "cable-puzzle").string(), folder = dataFolder.string(),
+                      scriptFile = files.Write("script", script).string();
+    int log[2];
+    if (pipe(log) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t process = fork();
+    if (process < 0) throw std::runtime_error("cannot start the program");
+    if (process == 0) {
+      dup2(log[1], STDERR_FILENO);
+      KillAtTheFirstFileGrowth();
+      execl(program.c_str(), program.c_str(), "--headless", "--data-dir", folder.c_str(), "--script",
+            scriptFile.c_str(), nullptr);
+      _exit(127);
+    }
+    close(log[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(log[0], buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+    close(log[0]);
+    waitpid(process, &status, 0);
+    return Split(Trim(text), '\n');
+  }
 
   /// Up to the end screen, or on through its Continue button.
   static std::string TutorialWithoutPictures(bool pressContinue = true) {
@@ -113,10 +150,12 @@ TEST_F(SavedProgressTest, APlayerWhoLeavesFromTheEndScreenKeepsTheMoneyThatConti
 }
 
 TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
-  const RunningGame game(data.Path());
-  for (const int levelNo : {3, 4}) {
-    CustomSceneManager::SetLastUnlockedLevel(levelNo);
-    PlayerData::Save();
+  {
+    const RunningGame game(data.Path());
+    for (const int levelNo : {3, 4}) {
+      CustomSceneManager::SetLastUnlockedLevel(levelNo);
+      PlayerData::Save();
+    }
   }
   const std::filesystem::path newest = data.Path() / "Save/player_data/player_data_1.data";
   std::filesystem::resize_file(newest, std::filesystem::file_size(newest) / 2);
@@ -127,10 +166,11 @@ TEST_F(SavedProgressTest, WhenTheNewestSaveIsCutShortTheOlderOneOpens) {
 }
 
 TEST_F(SavedProgressTest, KilledBetweenMovingASaveThatDoesNotReadWholeAsideAndSavingItLosesNothing) {
-  using namespace std::chrono_literals;
   namespace fs = std::filesystem;
   {
     const platform::Engine engine({.data = dataFolder});
+    platform::Preferences::SetInt("preload_version", 0);  // So that the start writes nothing.
+    platform::Preferences::Save();
     CustomSceneManager::SetLastUnlockedLevel(3);
     PlayerData::SetCurrency(1000);
     PlayerData::Save();
@@ -144,21 +184,56 @@ TEST_F(SavedProgressTest, KilledBetweenMovingASaveThatDoesNotReadWholeAsideAndSa
     files.Write(folder / name, text.erase(text.find(missing), missing.size()));
     fs::last_write_time(folder / name, written);
   }
-  // The save waits for a reader of its temporary file, which never comes.
-  ASSERT_EQ(mkfifo((folder.string() + ".tmp").c_str(), 0600), 0);
-  const pid_t process = Start("wait 60\n" + openMenu + switchSound + "wait 100000000\n");
-  for (int naps = 0; !fs::exists(folder / "player_data_0.data.unreadable-1") && naps < 60'000; ++naps) {
-    std::this_thread::sleep_for(1ms);
-  }
-  std::this_thread::sleep_for(100ms);
-  kill(process, SIGKILL);
-  EXPECT_THAT(AwaitEnd(process, SIGKILL),
+  // No file may grow, so the save's first write after the move aside kills the program, as a kill would.
+  int status = 0;
+  EXPECT_THAT(RunWhereNoFileMayGrow("wait 60\n" + openMenu + switchSound + "wait 300\n", status),
               Contains(HasSubstr("player_data_0.data.unreadable-1 before it is saved over")));
-  fs::remove(folder.string() + ".tmp");
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+  EXPECT_TRUE(fs::exists(folder / "player_data_0.data.unreadable-1"));
+  EXPECT_FALSE(fs::exists(folder / "player_data_0.data"));
 
   EXPECT_EQ(Run("wait 60").back(), "info: analytics: level_started 3");
   EXPECT_EQ(SavedCurrency(), 1000);
   ownLog.TakeErrors();
+}
+
+TEST_F(SavedProgressTest, ASecondGameOnTheSameFolderRefusesAndTouchesNothingUntilTheFirstHasEnded) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  {
+    const platform::Engine engine({.data = dataFolder});
+    CustomSceneManager::SetLastUnlockedLevel(3);
+    PlayerData::SetCurrency(1000);
+    PlayerData::Save();
+    PlayerData::Save();
+  }
+  const fs::path slot = dataFolder / "Save/player_data/player_data_0.data";
+  std::string keepSaving = "wait 60\n" + openMenu;
+  for (int i = 0; i < 5000; ++i) keepSaving += switchSound;
+  const auto before = fs::last_write_time(slot);
+  const pid_t first = Start(keepSaving);
+  for (int naps = 0; fs::last_write_time(slot) == before && naps < 60'000; ++naps) std::this_thread::sleep_for(1ms);
+  ASSERT_NE(fs::last_write_time(slot), before) << "the first game saves";
+
+  std::vector<std::string> second = RunAlongside(openMenu + switchSound + "wait 30\n");
+  EXPECT_THAT(second, Each(Not(HasSubstr("level_started"))));
+  std::erase_if(second, [](const std::string& line) { return !line.starts_with("error: "); });
+  EXPECT_THAT(second, ElementsAre(fmt::format("error: Another game is running on the data folder {}. Close it, or "
+                                              "give this one a folder of its own.",
+                                              dataFolder.string())));
+  kill(first, SIGKILL);
+  EXPECT_THAT(AwaitEnd(first, SIGKILL), AllOf(Each(StartsWith("info: ")), Contains(EndsWith("level_started 3"))));
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dataFolder)) {
+    names.push_back(fs::relative(entry.path(), dataFolder).string());
+  }
+  EXPECT_THAT(names, Each(Not(HasSubstr("unreadable")))) << "nothing was torn";
+  const std::vector<std::string> third = Run("wait 60");
+  EXPECT_THAT(third, Each(StartsWith("info: "))) << "every file reads whole";
+  EXPECT_EQ(third.back(), "info: analytics: level_started 3") << "the kill freed the folder";
+  EXPECT_EQ(SavedCurrency(), 1000);
+  EXPECT_THAT(ownLog.errors, IsEmpty());
 }
 
 TEST_F(SavedProgressTest, KilledWhileItKeepsSavingItStartsAgainWithItsProgress) {

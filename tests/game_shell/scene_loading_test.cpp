@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <climits>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "game_shell/scenes/loading_mono.h"
+#include "game_shell/scenes/preload.h"
 #include "game_shell/shell_fixture.h"
 #include "platform/scene/time.h"
 #include "platform/storage/preferences.h"
@@ -16,6 +20,7 @@ namespace {
 
 using namespace platform;
 using namespace testing;
+using namespace std::string_literals;
 using PelkoGame::UI::LoadingMono;
 
 class SceneLoadingTest : public ShellFixture {
@@ -122,11 +127,59 @@ INSTANTIATE_TEST_SUITE_P(
                               "stringBoolListSerializedDic: it is missing", false},
                    SpoiltSave{"AKeyWithoutAValue", R"(["currency","last_unlocked_level"])",
                               R"(["currency","last_unlocked_level","stars"])",
-                              "stringIntSerializedDic['stars']: no value is stored for it", false}),
+                              "stringIntSerializedDic['stars']: no value is stored for it", false},
+                   SpoiltSave{"ANulByteAndMore", R"("fileName":"player_data"})",
+                              "\"fileName\":\"player_data\"}\0{\"the rest\": \"...\"}"s,
+                              "the document: a NUL byte stands at byte", false},
+                   SpoiltSave{"AMemberGivenTwice", R"("fileName":"player_data")",
+                              R"("fileName":"player_data","stringIntSerializedDic":{"keys":[],"values":[]})",
+                              "stringIntSerializedDic: it is given more than once", false}),
             Bool()),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "InBoth" : "InTheNewer");
     });
+
+TEST_F(SceneLoadingTest, WhileAnotherGameHoldsTheDataFolderStartUpSaysSoAndTouchesNothing) {
+  const std::filesystem::path folder = game.folder.Path() / "data";
+  const std::string unreadable = R"({"preload_version": 3)";
+  game.folder.Write("data/preferences.json", unreadable);
+  const int otherGame = open((folder / "game.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  ASSERT_EQ(flock(otherGame, LOCK_EX | LOCK_NB), 0);
+
+  Scene::Load("Preload");
+  game.RunFrames(60);
+  const std::string message = "Another game is running on the data folder " + folder.string() +
+                              ". Close it, or give this one a folder of its own.";
+  EXPECT_THAT(log.TakeErrors(),
+              UnorderedElementsAre(message, AllOf(HasSubstr("preferences.json is unreadable and stays as it is"),
+                                                  HasSubstr("another game is running on the data folder"))));
+  EXPECT_EQ(Scene::FindFirst<PelkoGame::Preload>()->message->Text(), message);
+  EXPECT_EQ(CustomSceneManager::currentLevelNo, 0) << "no level opens";
+  EXPECT_EQ(game.folder.Read("data/preferences.json"), unreadable);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  EXPECT_THAT(names, UnorderedElementsAre("game.lock", "preferences.json"));
+
+  close(otherGame);
+  game.Restart();
+  game.Boot();
+  EXPECT_EQ(EntryOnScreen(), 1);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("preferences.json.unreadable-1")));
+  EXPECT_EQ(game.folder.Read("data/preferences.json.unreadable-1"), unreadable);
+  EXPECT_THAT(SavedPreferences(), ContainsRegex(R"("preload_version": ?0)"));
+}
+
+TEST_F(SceneLoadingTest, AFailureToLogStopsNoStart) {
+  CustomSceneManager::SetLastUnlockedLevel(3);
+  PelkoGame::PlayerData::Save();
+  PelkoGame::PlayerData::Save();
+  game.folder.Write("data/Save/player_data/player_data_1.data", "spoilt");
+  game.Restart();
+  const Log::Sink kept = Log::SetSink([](Log::Level, std::string_view) { throw std::bad_alloc(); });
+  game.Boot();
+  Log::SetSink(kept);
+  EXPECT_EQ(EntryOnScreen(), 3);
+}
 
 TEST_F(SceneLoadingTest, StartUpOpensTheSavedLevelButNoneBelowOne) {
   for (const auto& [saved, opened] : {std::pair{3, 3}, {0, 1}, {-5, 1}}) {

@@ -35,7 +35,8 @@ const Texts& CurrentTexts() {
   const auto english = table.find(std::string(English));
   if (english == table.end()) throw std::out_of_range("the translations have no column for English");
   if (service.readWhole) {
-    Log::Warning("Missing Language Code: {0} {1}", "False", LanguageCode());  // False: there is no editor to run in.
+    Log::Warning("Missing Language Code: {0} {1}", "False",
+                 Log::Quoted{LanguageCode()});  // False: there is no editor to run in.
     SetLanguageCode(English);
     PelkoGame::LoggingFailure("Saving the preferences", Preferences::Save);
   }
@@ -83,18 +84,20 @@ void Load() {
   std::vector<std::string> codes = Split(lines.front(), '\t');
   for (std::string& code : std::span(codes).subspan(1)) {
     code = std::string(Trim(code));
-    if (!table.try_emplace(code).second) throw std::invalid_argument("the translations have two columns for " + code);
+    if (!table.try_emplace(code).second)
+      throw std::invalid_argument(fmt::format("the translations have two columns for {}", Log::Quoted{code}));
   }
 
   for (const std::string& line : std::span(lines).subspan(1)) {
     const std::vector<std::string> cells = Split(line, '\t');
     const std::string id(Trim(cells.front()));
     for (std::size_t column = 1; column < cells.size(); ++column) {
-      if (column >= codes.size()) throw std::out_of_range("the translations have too many cells for " + id);
+      if (column >= codes.size())
+        throw std::out_of_range(fmt::format("the translations have too many cells for {}", Log::Quoted{id}));
       std::string text(Trim(cells[column]));
       std::ranges::replace(text, '-', '\n');
       if (!table[codes[column]].try_emplace(id, std::move(text)).second) {
-        throw std::invalid_argument("the translations have two lines for " + id);
+        throw std::invalid_argument(fmt::format("the translations have two lines for {}", Log::Quoted{id}));
       }
     }
   }

@@ -21,12 +21,20 @@ using WrittenJson = nlohmann::ordered_json;
 /// The ordered kind copies recursively as it grows, so a deeply nested file could overflow the stack.
 using ReadJson = nlohmann::json;
 
+/// Names the place of a value when something there does not fit; only called for what is kept in words.
+template <class F>
+concept Place = std::invocable<const F&> && std::same_as<std::invoke_result_t<const F&>, std::string>;
+
 /// What a read passed over, each thing named by its place, as in "stringIntSerializedDic['level']: no value is stored
-/// for it". Only the first few are kept in words, so that no file can fill the memory or the log with them.
+/// for it". Only the first few are kept in words, and each place is built only then, so that no file can fill the
+/// memory or the log with them, nor cost more than its size to read.
 class Misfits {
  public:
-  void Add(std::string place, std::string_view fault) {
-    if (count++ < kept) words.push_back(std::move(place).append(": ").append(fault));
+  void Add(const Place auto& place, std::string_view fault) {
+    if (count++ < kept) words.push_back(place().append(": ").append(fault));
+  }
+  void Add(std::string_view place, std::string_view fault) {
+    Add([&] { return std::string(place); }, fault);
   }
 
   bool None() const { return count == 0; }
@@ -46,9 +54,18 @@ class Misfits {
   std::size_t count = 0;
 };
 
-/// Names the place of a value when something there does not fit; only called then.
-template <class F>
-concept Place = std::invocable<const F&> && std::same_as<std::invoke_result_t<const F&>, std::string>;
+/// A name from a file, as a place quotes it: cut, so that a place costs the same however long the name.
+inline std::string CutName(std::string_view name) {
+  constexpr std::size_t longest = 60;
+  if (name.size() <= longest) return std::string(name);
+  return std::string(name.substr(0, longest)) + "... (" + std::to_string(name.size()) + " bytes)";
+}
+
+/// Parses a stored document's text, keeping to what the document's form allows. Unlike a plain parse it reads no
+/// further than a NUL byte, keeps the first of a member given twice in one object, and reads nothing nested deeper
+/// than any document nests (a null stands there), noting each of these in `misfits`; so that a file reads whole only
+/// when every byte of it was read once, at a cost linear in its size. Throws for text that is no JSON.
+ReadJson ParseStored(std::string_view text, Misfits& misfits);
 
 /// `Read` takes only the JSON type that `Write` gives, within the range of `T`. Of a container it keeps whatever fits
 /// and passes over the rest, noting each thing passed over in `misfits`; a value with nothing to keep gives none.
@@ -64,7 +81,7 @@ struct StoredForm {
 
   static std::string Quoted(const T& key) {
     if constexpr (std::same_as<T, std::string>) {
-      return "'" + key + "'";
+      return "'" + CutName(key) + "'";
     } else {
       return std::to_string(key);
     }

@@ -1,7 +1,10 @@
 #include "pelkolib/save/save_file.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "pelkolib/save/container_json.h"
 #include "platform/core/log.h"
@@ -12,53 +15,33 @@ namespace PelkoLib::DataManagement {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::Log::Quoted;
 
 struct StoredFile {
   fs::path path;
   fs::file_time_type written;
 };
 
+/// The entry's own write time, a link's too and not its target's; the earliest for one without.
+fs::file_time_type WrittenAt(const fs::path& entry) {
+  struct stat status {};
+  if (lstat(entry.c_str(), &status) != 0) return fs::file_time_type::min();
+  const auto since = std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+  return std::chrono::file_clock::from_sys(std::chrono::sys_time<std::chrono::nanoseconds>(since));
+}
+
+/// Whatever is in the folder but its subfolders, links and FIFOs too, so that they are reported and set aside.
 /// None when there is no folder.
 std::vector<StoredFile> FilesNewestFirst(const fs::path& folder) {
   std::vector<StoredFile> files;
   if (!fs::is_directory(folder)) return files;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    std::error_code ignored;  // A file without a readable time comes last.
-    if (entry.is_regular_file(ignored)) files.push_back({entry.path(), entry.last_write_time(ignored)});
+    std::error_code ignored;
+    if (entry.symlink_status(ignored).type() == fs::file_type::directory) continue;
+    files.push_back({entry.path(), WrittenAt(entry.path())});
   }
   std::ranges::stable_sort(files, std::greater(), &StoredFile::written);
   return files;
-}
-
-/// The length of the UTF-8 sequence of a printable character that `text` starts with, or 0.
-std::size_t PrintableCharacter(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  if (byte(0) < 0x80) return byte(0) >= 0x20 && byte(0) < 0x7f ? 1 : 0;
-  const std::size_t length = byte(0) >= 0xf0 ? 4 : byte(0) >= 0xe0 ? 3 : byte(0) >= 0xc0 ? 2 : 0;
-  if (length == 0 || text.size() < length) return 0;
-  char32_t character = byte(0) & (0x7f >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xc0) != 0x80) return 0;
-    character = character << 6 | (byte(i) & 0x3f);
-  }
-  constexpr char32_t shortest[] = {0, 0, 0xa0, 0x800, 0x10000};  // Below 0xa0 in two bytes: control characters.
-  const bool surrogate = character >= 0xd800 && character < 0xe000;
-  return character >= shortest[length] && character <= 0x10ffff && !surrogate ? length : 0;
-}
-
-/// A file's bytes may reach the log through a fault's words: what is no printable text is escaped as \xNN.
-std::string Printable(std::string_view text) {
-  std::string printable;
-  while (!text.empty()) {
-    if (const std::size_t length = PrintableCharacter(text)) {
-      printable += text.substr(0, length);
-      text.remove_prefix(length);
-    } else {
-      printable += fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()));
-      text.remove_prefix(1);
-    }
-  }
-  return printable;
 }
 
 /// JSON has no form for the others: they would be written as null.
@@ -105,9 +88,9 @@ struct SaveFile::Codec {
 
   /// Keeps whatever fits. Throws for text that is no JSON object.
   static Reading Read(const std::string& text, const SaveFile& blank) {
-    const ReadJson json = ReadJson::parse(text);
-    if (!json.is_object()) throw std::invalid_argument(std::string("a stored ") + json.type_name() + " is no document");
     Reading reading{blank, {}};
+    const ReadJson json = ParseStored(text, reading.misfits);
+    if (!json.is_object()) throw std::invalid_argument(std::string("a stored ") + json.type_name() + " is no document");
     ForEachStoredMember(reading.document, [&]<class T>(const char* name, T& member) {
       const auto found = json.find(name);
       if (found == json.end()) return reading.misfits.Add(name, "it is missing");
@@ -127,7 +110,7 @@ struct SaveFile::Codec {
 
   static bool ReadsWhole(const fs::path& file, const SaveFile& blank) {
     try {
-      return Read(platform::ReadFile(file), blank).misfits.None();
+      return Read(platform::ReadFile(file, largestFile), blank).misfits.None();
     } catch (const std::exception&) {
       return false;
     }
@@ -148,13 +131,13 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
   try {
     files = FilesNewestFirst(blank.DirectoryPath());
   } catch (const fs::filesystem_error& failure) {  // Save fails alike, so what is in there is not written over.
-    platform::Log::Error("The saves cannot be listed: {}", failure.what());
+    platform::Log::Error("The saves cannot be listed: {}", Quoted{failure.what()});
   }
   std::optional<std::pair<fs::path, Codec::Reading>> newestInPart;
   for (const StoredFile& file : files) {
     std::string fault;
     try {
-      Codec::Reading reading = Codec::Read(platform::ReadFile(file.path), blank);
+      Codec::Reading reading = Codec::Read(platform::ReadFile(file.path, largestFile), blank);
       if (reading.misfits.None()) return std::move(reading.document);
       fault = reading.misfits.Describe();
       if (!newestInPart && reading.tablesRead > 0) newestInPart.emplace(file.path, std::move(reading));
@@ -162,17 +145,17 @@ SaveFile SaveFile::Load(const std::string& fileName, int backupNumber) {
       fault = failure.what();
     }
     platform::Log::Error("File Corrupted");
-    platform::Log::Info("{}", Printable(file.path.string() + ": " + fault));
+    platform::Log::Info("{}: {}", Quoted{file.path.native()}, Quoted{fault});
   }
   if (!newestInPart) return blank;
   auto& [path, reading] = *newestInPart;
-  platform::Log::Error(
-      "{}", Printable(fmt::format("No save reads whole, so what can be read of {} is used, without: {}", path.string(),
-                                  reading.misfits.Describe())));
+  platform::Log::Error("No save reads whole, so what can be read of {} is used, without: {}", Quoted{path.native()},
+                       Quoted{reading.misfits.Describe()});
   return std::move(reading.document);
 }
 
 void SaveFile::Save() {
+  platform::RequireDataFolder();
   WrittenJson json = Codec::Write(*this);
   if (!AllNumbersAreFinite(json)) throw std::invalid_argument(fileName + " holds a float that is not finite");
   static_cast<void>(json.dump());  // Throws for text that is not UTF-8, before a file is touched.
@@ -189,20 +172,17 @@ void SaveFile::Save() {
       // It may hold the player's progress: no save writes over what could not be read.
       try {
         const fs::path aside = platform::MoveAside(file);
-        platform::Log::Error(
-            "{}", Printable(fmt::format("{} does not read whole, so it is kept as {} before it is saved over",
-                                        file.string(), aside.string())));
+        platform::Log::Error("{} does not read whole, so it is kept as {} before it is saved over",
+                             Quoted{file.native()}, Quoted{aside.native()});
       } catch (const std::exception& failure) {
-        platform::Log::Error(
-            "{}", Printable(fmt::format("{} does not read whole and cannot be moved aside, so it is not saved "
-                                        "over{}: {}",
-                                        file.string(), step < backupNumber ? " and the save goes to the next file" : "",
-                                        failure.what())));
+        platform::Log::Error("{} does not read whole and cannot be moved aside, so it is not saved over{}: {}",
+                             Quoted{file.native()}, step < backupNumber ? " and the save goes to the next file" : "",
+                             Quoted{failure.what()});
         continue;
       }
     }
     json["fileIdx"] = index;
-    // The temporary file lies beside the folder, because Load tries everything inside it.
+    // The temporary files lie beside the folder, because Load tries everything inside it.
     platform::ReplaceFile(file, json.dump(), folder.string() + ".tmp",
                           earlier.empty() ? fs::file_time_type::min() : earlier.front().written);
     fileIdx = index;  // Only once written: a save that failed must not turn the next one onto the newest file.
@@ -219,6 +199,7 @@ std::string SaveFile::Dump() const {
 
 void SaveFile::Reset() {
   if (!fs::is_directory(DirectoryPath())) return;
+  platform::RequireDataFolder();
   // Oldest first: a reset cut short then leaves the newest save, never an older one to load as the player's progress.
   const std::vector<StoredFile> files = FilesNewestFirst(DirectoryPath());
   for (auto file = files.rbegin(); file != files.rend(); ++file) fs::remove(file->path);

@@ -3,10 +3,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/scene/engine.h"
 
 namespace platform {
 namespace {
@@ -14,20 +20,29 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+[[noreturn]] void Fail(const char* problem, const fs::path& path, int reason = errno) {
+  throw fs::filesystem_error(problem, path, std::error_code(reason, std::generic_category()));
+}
+
 /// An open file or folder. Every failure throws, with the path and the system's reason.
 class Descriptor {
  public:
   Descriptor(fs::path file, int flags) : path(std::move(file)) {
     number = Checked("cannot open", [&] { return open(path.c_str(), flags | O_CLOEXEC, 0666); });
   }
+  /// Takes `number` over.
+  Descriptor(fs::path file, int number, std::nullptr_t) : path(std::move(file)), number(number) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() { close(number); }
 
-  std::string ReadAll() const {
+  /// Up to `largest` bytes, and one more if there are more.
+  std::string ReadAtMost(std::size_t largest) const {
     std::string text;
     char buffer[4096];
-    while (const auto count = Checked("cannot read", [&] { return read(number, buffer, sizeof buffer); })) {
+    while (text.size() <= largest) {
+      const auto count = Checked("cannot read", [&] { return read(number, buffer, sizeof buffer); });
+      if (count == 0) break;
       text.append(buffer, static_cast<std::size_t>(count));
     }
     return text;
@@ -44,13 +59,18 @@ class Descriptor {
     Checked("cannot flush", [&] { return fsync(number); });
   }
 
+  struct stat Status() const {
+    struct stat status {};
+    Checked("cannot look at", [&] { return fstat(number, &status); });
+    return status;
+  }
+
  private:
   template <class Call>
   std::invoke_result_t<Call> Checked(const char* problem, Call call) const {
     while (true) {
       if (const auto result = call(); result >= 0) return result;
-      const std::error_code reason(errno, std::generic_category());
-      if (reason != std::errc::interrupted) throw fs::filesystem_error(problem, path, reason);
+      if (errno != EINTR) Fail(problem, path);
     }
   }
 
@@ -66,21 +86,65 @@ void MakeNewerThan(const fs::path& file, fs::file_time_type time) {
   }
 }
 
+/// A file of a new name, "STEM-" and six letters, that this call alone made. O_EXCL follows no link.
+std::pair<fs::path, int> CreateNew(const fs::path& stem) {
+  static std::mt19937 random(std::random_device{}());
+  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string suffix = "-";
+    for (int i = 0; i < 6; ++i) suffix += letters[random() % letters.size()];
+    fs::path name = stem;
+    name += suffix;
+    const int number = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (number >= 0) return {std::move(name), number};
+    if (errno != EEXIST && errno != EINTR) Fail("cannot create", name);
+  }
+  Fail("cannot find a free name beside", stem, EEXIST);
+}
+
+struct DataFolderLock final : Service {
+  DataFolderLock() = default;
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+  ~DataFolderLock() override {
+    if (number >= 0) close(number);
+  }
+  int number = -1;
+};
+
 }  // namespace
 
-std::string ReadFile(const fs::path& file) { return Descriptor(file, O_RDONLY).ReadAll(); }
+std::string ReadFile(const fs::path& file, std::size_t largest) {
+  // Not blocking, a FIFO opens at once and shows what it is.
+  const int number = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (number < 0 && errno == ELOOP) Fail("is a link, not a regular file:", file);
+  if (number < 0) Fail("cannot open", file);
+  const Descriptor descriptor(file, number, nullptr);
+  const struct stat status = descriptor.Status();
+  if (!S_ISREG(status.st_mode)) Fail("is not a regular file:", file, EINVAL);
+  const auto tooLarge = [&](std::uintmax_t size) {
+    throw fs::filesystem_error(fmt::format("holds {} bytes or more, more than the {} that it may:", size, largest),
+                               file, std::make_error_code(std::errc::file_too_large));
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) tooLarge(static_cast<std::uintmax_t>(status.st_size));
+  std::string text = descriptor.ReadAtMost(largest);
+  if (text.size() > largest) tooLarge(text.size());  // It grew while it was read.
+  return text;
+}
 
 void ReplaceFile(const fs::path& file, std::string_view text, const fs::path& temporary, fs::file_time_type newerThan) {
   const fs::path folder = fs::absolute(file).parent_path();
   fs::create_directories(folder);
-  const Descriptor draft(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+  fs::create_directories(fs::absolute(temporary).parent_path());
+  auto [draftPath, number] = CreateNew(temporary);
   try {
+    const Descriptor draft(draftPath, number, nullptr);
     draft.WriteAll(text);
-    MakeNewerThan(temporary, newerThan);
+    MakeNewerThan(draftPath, newerThan);
     draft.Flush();
-    fs::rename(temporary, file);
+    fs::rename(draftPath, file);
   } catch (...) {
-    unlink(temporary.c_str());
+    unlink(draftPath.c_str());
     throw;
   }
   Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush();  // The new name is the folder's data.
@@ -97,6 +161,31 @@ fs::path MoveAside(const fs::path& file) {
     if (const int reason = errno; reason != EEXIST) {
       throw fs::filesystem_error("cannot move aside", file, aside, {reason, std::generic_category()});
     }
+  }
+}
+
+bool OwnDataFolder() {
+  DataFolderLock& lock = Engine::Get<DataFolderLock>();
+  if (lock.number >= 0) return true;
+  const fs::path folder = Engine::Current().GetFolders().data;
+  fs::create_directories(folder);
+  const fs::path file = folder / "game.lock";
+  const int number = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (number < 0) Fail("cannot open", file);
+  if (flock(number, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(number);
+    if (reason == EWOULDBLOCK) return false;
+    Fail("cannot lock", file, reason);
+  }
+  lock.number = number;
+  return true;
+}
+
+void RequireDataFolder() {
+  if (!OwnDataFolder()) {
+    throw std::runtime_error(fmt::format("another game is running on the data folder {}, so nothing is written to it",
+                                         Engine::Current().GetFolders().data.string()));
   }
 }
 

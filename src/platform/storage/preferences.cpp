@@ -20,13 +20,19 @@ bool IsInt(const json& value) {
   return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
 }
 
-/// Takes the flat members of a JSON object as far as the text can be read, and names the first fault it meets. The
-/// parse keeps its own stack, so no depth of nesting overflows this one.
+/// Takes the flat members of a JSON object as far as the text can be read, up to a NUL byte, the first of a member
+/// given twice, and names the first fault it meets. The parse keeps its own stack, so no depth of nesting overflows
+/// this one.
 class Salvage final : public nlohmann::json_sax<json> {
  public:
-  static Salvage Read(const std::string& text) {
+  static Salvage Read(std::string_view text) {
     Salvage salvage;
-    json::sax_parse(text, &salvage);
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+      salvage.fault =
+          fmt::format("a NUL byte stands at byte {} of {}, and what follows it is not read", nul, text.size());
+      text = text.substr(0, nul);
+    }
+    json::sax_parse(text.begin(), text.end(), &salvage);
     if (!salvage.isObject && !salvage.fault) salvage.fault = "it is no JSON object";
     return salvage;
   }
@@ -46,7 +52,10 @@ class Salvage final : public nlohmann::json_sax<json> {
     return Open();
   }
   bool key(string_t& name) override {
-    if (depth == 1) member = name;
+    if (depth != 1) return true;
+    member = name;
+    repeated = members.contains(member);
+    if (repeated && !fault) fault = "the member \"" + member + "\" is given more than once, and only the first is read";
     return true;
   }
   bool end_object() override { return Close(); }
@@ -71,9 +80,10 @@ class Salvage final : public nlohmann::json_sax<json> {
     --depth;
     return true;
   }
-  bool InMember() const { return isObject && depth == 1; }
+  bool InMember() const { return isObject && depth == 1 && !repeated; }
 
   bool isObject = false;
+  bool repeated = false;  // The member read last.
   int depth = 0;
   std::string member;
 };
@@ -84,7 +94,7 @@ struct Store final : Service {
     if (fs::symlink_status(file, unknown).type() == fs::file_type::not_found) return;
     std::string fault;
     try {
-      Salvage read = Salvage::Read(ReadFile(file));
+      Salvage read = Salvage::Read(ReadFile(file, largestFile));
       values = std::move(read.members);
       if (!read.fault) return;
       fault = *read.fault;
@@ -93,23 +103,26 @@ struct Store final : Service {
     }
     // The file is the player's; what could not be read of it must outlast every save.
     try {
+      RequireDataFolder();
       const fs::path aside = MoveAside(file);
-      Log::Error("{} is unreadable, so it is kept as {}, and the {} members read from it apply: {}", file.string(),
-                 aside.string(), values.size(), fault);
+      Log::Error("{} is unreadable, so it is kept as {}, and the {} members read from it apply: {}",
+                 Log::Quoted{file.string()}, Log::Quoted{aside.string()}, values.size(), Log::Quoted{fault});
     } catch (const std::exception& failure) {
       notSaved =
           file.string() + " is unreadable and stays as it is, for it could not be moved aside: " + failure.what();
-      Log::Error("{}; {}", notSaved, fault);
+      Log::Error("{}; {}", Log::Quoted{notSaved}, Log::Quoted{fault});
       return;
     }
     try {
       Write();
     } catch (const std::exception& failure) {
-      Log::Error("The members read from the unreadable {} could not be saved: {}", file.string(), failure.what());
+      Log::Error("The members read from the unreadable {} could not be saved: {}", Log::Quoted{file.string()},
+                 Log::Quoted{failure.what()});
     }
   }
 
   void Write() const {
+    RequireDataFolder();
     if (!notSaved.empty()) throw std::runtime_error(notSaved);
     ReplaceFile(file, values.dump(2) + '\n', file.string() + ".tmp");
   }

@@ -13,12 +13,14 @@
 #include <unistd.h>
 
 #include "support/engine_fixture.h"
+#include "support/file_growth.h"
 
 namespace PelkoLib::DataManagement {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -48,6 +50,13 @@ class Saves : public test::EngineFixture {
   std::string Edited(std::string_view from, std::string_view to) const {
     std::string text = data.Read(File(0));
     return text.replace(text.find(from), from.size(), to);
+  }
+
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
   }
 
   SaveFile document = SaveFile::Empty("doc", 2);
@@ -109,6 +118,7 @@ TEST_F(Saves, FilesTakeTurnsAndTheLastSaveLoadsWhateverTheClockSays) {
 
 TEST_F(Saves, ANewerFileThatDoesNotReadWholeIsPassedOverAndMovedAsideBeforeItIsSavedOver) {
   SaveCount(document, 5);
+  const std::string sound = data.Read(File(0));
   const std::pair<std::string, std::string> spoilt[] = {
       {"", "unexpected end of input"},
       {"{}", "stringStringSerializedDic: it is missing; stringIntSerializedDic: it is missing"},
@@ -127,6 +137,15 @@ TEST_F(Saves, ANewerFileThatDoesNotReadWholeIsPassedOverAndMovedAsideBeforeItIsS
       {Edited(R"(FloatSerializedDic":{"keys":[],"values":[])", R"(FloatSerializedDic":{"keys":["f"],"values":[1e39])"),
        "stringFloatSerializedDic['f']: a stored number does not fit its place"},
       {Edited(R"("fileIdx":0)", R"("fileIdx":-2)"), "fileIdx: it is below -1"},
+      {sound + "\0{\"the rest\": \"...\"}"s,
+       fmt::format("the document: a NUL byte stands at byte {} of {}, and what follows it is not read", sound.size(),
+                   sound.size() + 20)},
+      {Edited(R"("fileName":"doc")", R"("fileName":"doc","stringIntSerializedDic":{"keys":[],"values":[]})"),
+       "stringIntSerializedDic: it is given more than once, and only the first is read"},
+      {Edited(R"("values":[5])", R"("values":[5],"values":[6])"),
+       R"(stringIntSerializedDic: a member "values" in it is given more than once)"},
+      {sound + std::string(SaveFile::largestFile + 1 - sound.size(), ' '),
+       "holds 1048577 bytes or more, more than the 1048576 that it may"},
       {"\xff\x01garbage", R"(last read: '\xff')"},
       {Edited(R"(["count"],)", R"(["count","é\n"],)"), R"(stringIntSerializedDic['é\x0a']: no value is stored)"},
   };
@@ -208,6 +227,11 @@ TEST_F(SavesInPart, WhenNoFileReadsWholeWhatFitsOfTheNewestIsKept) {
        "level 5, 1000 coins, sound 0, music 0, stars 1 3, x 1"},
       {R"({"keys":["stars"],"values":[{"values":[1,2,3]}]})", "[]",
        "stringIntListSerializedDic: a stored dictionary needs", "level 5, 1000 coins, sound 0, music 0, stars, x 1"},
+      // The first of a member given twice is read, as the first of a key is: a table added later wipes out nothing.
+      {R"("fileName":"doc")", R"("fileName":"doc","stringIntSerializedDic":{"keys":[],"values":[]})",
+       "stringIntSerializedDic: it is given more than once", std::string(whole)},
+      {R"("fileName":"doc"})", "\"fileName\":\"doc\"}\0{\"the rest\": \"...\"}"s, "a NUL byte stands at byte",
+       std::string(whole)},
       {R"({"keys":["x"],"values":[1]})", R"({"keys":["x"],"values":[1e10]})",
        "stringToStringIntSerializedDic['k']['x']: a stored number does not fit",
        "level 5, 1000 coins, sound 0, music 0, stars 1 2 3, x 0"},
@@ -278,7 +302,7 @@ TEST_F(SavesInPart, NoSaveWritesOverAFileThatDoesNotReadWhole) {
 
 TEST_F(Saves, AFileThatCannotBeMovedAsideIsNotSavedOver) {
   // Its own name fits a file name of 255 bytes, its name aside does not.
-  const std::string name(245, 'd');
+  const std::string name(240, 'd');
   const fs::path first = fs::path("Save") / name / (name + "_0.data");
   data.Write(first, "garbage");
   SaveFile twoFiles = SaveFile::Load(name, 2);
@@ -300,6 +324,90 @@ TEST_F(Saves, AFileThatCannotBeMovedAsideIsNotSavedOver) {
   EXPECT_EQ(data.Read(first), "garbage");
 }
 
+TEST_F(Saves, ASlotThatIsNoRegularFileIsPassedOverWithoutBlockingAndNeverWrittenThrough) {
+  SaveCount(document, 5);
+  // Older than what the test makes, and newer than the system's devices, which a link's own time must not stand for.
+  fs::last_write_time(data.Path() / File(0), fs::file_time_type::clock::now() - 1min);
+  const fs::path slot = data.Path() / File(1), aside = slot.string() + ".unreadable-1";
+  const fs::path elsewhere = data.Write("elsewhere.data", data.Read(File(0)));
+  struct Kind {
+    const char* name;
+    std::function<void()> make;
+    fs::file_type keptAs;
+    const char* fault;
+  };
+  const Kind kinds[] = {
+      {"a FIFO", [&] { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }, fs::file_type::fifo, "is not a regular file"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", slot); }, fs::file_type::symlink,
+       "is a link, not a regular file"},
+      {"a link to a save", [&] { fs::create_symlink(elsewhere, slot); }, fs::file_type::symlink,
+       "is a link, not a regular file"},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    kind.make();
+    document = Load();
+    EXPECT_EQ(document.GetInt("count", 0), 5);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+    EXPECT_THAT(std::exchange(log.infos, {}), ElementsAre(AllOf(StartsWith(slot.string()), HasSubstr(kind.fault))));
+
+    SaveCount(document, 6);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(EndsWith("so it is kept as " + aside.string() + " before it is saved over")));
+    EXPECT_EQ(fs::symlink_status(aside).type(), kind.keptAs);
+    EXPECT_EQ(fs::symlink_status(slot).type(), fs::file_type::regular);
+    EXPECT_EQ(data.Read("elsewhere.data"), data.Read(File(0))) << "nothing was written through the link";
+    EXPECT_EQ(StoredCount(), 6);
+    log.TakeErrors();
+    fs::remove(aside);
+    fs::remove(slot);
+  }
+}
+
+TEST_F(Saves, EachWriteGoesThroughANewTemporaryFileThatFollowsNoLink) {
+  // Where the temporary file once had a name of its own: a link there, and a leftover that no one can write.
+  const fs::path victim = data.Write("victim", "untouched");
+  fs::create_directories(SaveFile::SaveFolderPath());
+  fs::create_symlink(victim, SaveFile::SaveFolderPath() / "doc.tmp");
+  data.Write("Save/doc.tmp-000000/inside", "a folder");
+  for (int count = 1; count <= 3; ++count) SaveCount(document, count);
+  EXPECT_EQ(data.Read("victim"), "untouched");
+  EXPECT_EQ(fs::symlink_status(data.Path() / File(0)).type(), fs::file_type::regular);
+  EXPECT_EQ(StoredCount(), 3);
+  EXPECT_THAT(Names(SaveFile::SaveFolderPath()), ElementsAre("doc", "doc.tmp", "doc.tmp-000000"));
+}
+
+TEST_F(Saves, AFileOfManyMisfitsUnderALongNameCostsNoMoreThanItsSize) {
+  // Each misfit's place holds the name of its list, here of 400,000 bytes.
+  SaveCount(document, 5);
+  std::string values;
+  for (int i = 0; i < 140'000; ++i) values += R"("",)";
+  values.pop_back();
+  const std::string name(400'000, 'k');
+  WriteNewest(File(1), Edited(R"("stringIntListSerializedDic":{"keys":[],"values":[]})",
+                              R"("stringIntListSerializedDic":{"keys":[")" + name + R"("],"values":[{"values":[)" +
+                                  values + "]}]}"));
+  ASSERT_LT(fs::file_size(data.Path() / File(1)), SaveFile::largestFile);
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(StoredCount(), 5);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+  ASSERT_THAT(log.infos, ElementsAre(HasSubstr("; and 139980 more")));
+  EXPECT_THAT(log.infos[0], HasSubstr("stringIntListSerializedDic['" + name.substr(0, 60) +
+                                      "... (400000 bytes)'][19]: a stored string does not fit its place; and"));
+  EXPECT_LT(log.infos[0].size(), 4'000u);
+
+  // The parser's own words quote what it read last, here a string of 900,000 bytes.
+  log.infos.clear();
+  WriteNewest(File(1), R"({"stringStringSerializedDic":{"keys":[")" + std::string(900'000, 'x'));
+  EXPECT_EQ(StoredCount(), 5);
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("File Corrupted"));
+  ASSERT_THAT(log.infos, ElementsAre(HasSubstr("last read")));
+  EXPECT_THAT(log.infos[0], EndsWith(" bytes in all)"));
+  EXPECT_LT(log.infos[0].size(), 10'100u);
+}
+
 TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
   for (const int files : {1, 2}) {
     SCOPED_TRACE(files);
@@ -314,26 +422,22 @@ TEST_F(Saves, AKillBetweenTheMoveAsideAndTheSaveLosesNothing) {
       data.Write(file, text.replace(text.find(R"(["count"])"), 9, R"(["count","stars"])"));
       fs::last_write_time(file, written);
     }
-    // The save's first step after the move aside waits for a reader of the temporary file that never comes.
-    const fs::path temporary = document.DirectoryPath().string() + ".tmp";
-    ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0);
+    // No file may grow, so the save's first write after the move aside kills the process.
     const pid_t saver = fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       [&]() noexcept {
+        test::KillAtTheFirstFileGrowth();
         document = SaveFile::Load(name, files);
         document.Save();
         _exit(1);
       }();
     }
-    const fs::path aside = document.DirectoryPath() / fmt::format("{}_0.data.unreadable-1", name);
-    for (int naps = 0; !fs::exists(aside) && naps < 10'000; ++naps) usleep(1000);
-    kill(saver, SIGKILL);
     int status = 0;
     waitpid(saver, &status, 0);
-    fs::remove(temporary);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    const fs::path aside = document.DirectoryPath() / fmt::format("{}_0.data.unreadable-1", name);
     ASSERT_TRUE(fs::exists(aside));
-    ASSERT_TRUE(WIFSIGNALED(status));
 
     document = SaveFile::Load(name, files);
     EXPECT_EQ(document.GetInt("count", 0), 5);
@@ -362,6 +466,9 @@ TEST_F(Saves, OdditiesThatDoNoHarmAreAccepted) {
   SaveCount(document, 5);
   WriteNewest(File(1), Edited("[5]", "[6,7]"));
   EXPECT_EQ(StoredCount(), 6);
+  const std::string largest = Edited("[5]", "[9]");
+  WriteNewest(File(1), largest + std::string(SaveFile::largestFile - largest.size(), ' '));
+  EXPECT_EQ(StoredCount(), 9);
 
   WriteNewest(File(1), Edited(R"(0,"fileName":"doc")", R"(2147483647,"fileName":"../elsewhere")"));
   document = Load();
@@ -393,6 +500,7 @@ TEST_F(Saves, AFullDiskCostsNoEarlierSave) {
   setrlimit(RLIMIT_FSIZE, &usual);
   std::signal(SIGXFSZ, usualHandler);
   EXPECT_EQ(StoredCount(), 2);
+  EXPECT_THAT(Names(SaveFile::SaveFolderPath()), ElementsAre("doc")) << "no temporary file is left";
 
   // The next save takes the place of the older file, and the last finished one stays as the backup.
   SaveCount(document, 6);
