@@ -86,13 +86,15 @@ void MakeNewerThan(const fs::path& file, fs::file_time_type time) {
   }
 }
 
+constexpr int draftLetters = 6;
+
 /// A file of a new name, "STEM-" and six letters, that this call alone made. O_EXCL follows no link.
 std::pair<fs::path, int> CreateNew(const fs::path& stem) {
   static std::mt19937 random(std::random_device{}());
   constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string suffix = "-";
-    for (int i = 0; i < 6; ++i) suffix += letters[random() % letters.size()];
+    for (int i = 0; i < draftLetters; ++i) suffix += letters[random() % letters.size()];
     fs::path name = stem;
     name += suffix;
     const int number = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
@@ -100,6 +102,17 @@ std::pair<fs::path, int> CreateNew(const fs::path& stem) {
     if (errno != EEXIST && errno != EINTR) Fail("cannot create", name);
   }
   Fail("cannot find a free name beside", stem, EEXIST);
+}
+
+/// What writes through `stem` left when they were cut short, by a kill or a power cut: names that CreateNew makes.
+void RemoveLeftDrafts(const fs::path& stem) {
+  const std::string prefix = stem.filename().string() + "-";
+  std::error_code error;  // A folder that cannot be listed keeps them, and the write goes on.
+  for (fs::directory_iterator entry(fs::absolute(stem).parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == prefix.size() + draftLetters && name.starts_with(prefix)) unlink(entry->path().c_str());
+  }
 }
 
 struct DataFolderLock final : Service {
@@ -136,6 +149,7 @@ void ReplaceFile(const fs::path& file, std::string_view text, const fs::path& te
   const fs::path folder = fs::absolute(file).parent_path();
   fs::create_directories(folder);
   fs::create_directories(fs::absolute(temporary).parent_path());
+  RemoveLeftDrafts(temporary);
   auto [draftPath, number] = CreateNew(temporary);
   try {
     const Descriptor draft(draftPath, number, nullptr);

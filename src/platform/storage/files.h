@@ -13,8 +13,9 @@ std::string ReadFile(const std::filesystem::path& file, std::size_t largest);
 
 /// Puts `text` in place of `file` whole or not at all, whenever the process or the power may fail, and makes the
 /// folders on the way. The text goes through a file made new for this write alone, named `temporary` and a suffix of
-/// its own, on the same file system; it follows no link, and is removed when the write fails. A link at `file` is
-/// replaced, never written through. The new file's write time is later than `newerThan`, whatever the clock says.
+/// its own, on the same file system; it follows no link, and is removed when the write fails. What writes that were cut
+/// short left under such names is removed first: the caller writes that folder alone. A link at `file` is replaced,
+/// never written through. The new file's write time is later than `newerThan`, whatever the clock says.
 /// Throws on failure.
 void ReplaceFile(const std::filesystem::path& file, std::string_view text, const std::filesystem::path& temporary,
                  std::filesystem::file_time_type newerThan = std::filesystem::file_time_type::min());

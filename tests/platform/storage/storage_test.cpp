@@ -121,6 +121,9 @@ TEST(Preferences, EachSaveGoesThroughANewTemporaryFileThatFollowsNoLink) {
   const test::TempDir data;
   const fs::path victim = data.Write("victim", "untouched");
   fs::create_symlink(victim, data.Path() / "preferences.json.tmp");
+  // Left by writes that a kill cut short.
+  data.Write("preferences.json.tmp-Ab3dE9", "{}");
+  fs::create_symlink(victim, data.Path() / "preferences.json.tmp-zzzzzz");
   const Engine engine({data.Path(), data.Path()});
   for (int count = 0; count < 3; ++count) {
     Preferences::SetInt("count", count);
