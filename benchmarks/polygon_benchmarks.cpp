@@ -18,8 +18,8 @@ using namespace platform;
 
 /// A star, counter-clockwise: its corners go round the centre in order, each at a random distance from it between
 /// `inner` and 100, so that about half of them are reflex.
-std::vector<Vector2> Star(int nCorners, float inner) {
-  Random::Seed(7);
+std::vector<Vector2> Star(int nCorners, float inner, int seed) {
+  Random::Seed(seed);
   std::vector<Vector2> star;
   for (int i = 0; i < nCorners; ++i) {
     const float angle = static_cast<float>(i) * 360 / static_cast<float>(nCorners);
@@ -29,10 +29,17 @@ std::vector<Vector2> Star(int nCorners, float inner) {
 }
 
 /// The argument is the number of corners. Spikes as long as half the radius make long thin ears; a rim 10 deep,
-/// ears no longer than their corners are apart.
+/// ears no longer than their corners are apart. Each run takes the next of several stars: run after run on one star
+/// of a thousand corners, the processor learns the way its branches go and times it at less than half of what a new
+/// one costs, which a star of ten thousand is too long for.
 void Triangulate(benchmark::State& state, float inner) {
-  const std::vector<Vector2> star = Star(static_cast<int>(state.range(0)), inner);
-  for (auto _ : state) benchmark::DoNotOptimize(PelkoLib::Utils::Triangulator::Triangulate(star));
+  std::vector<std::vector<Vector2>> stars;
+  for (int seed = 7; seed < 15; ++seed) stars.push_back(Star(static_cast<int>(state.range(0)), inner, seed));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PelkoLib::Utils::Triangulator::Triangulate(stars[next]));
+    next = (next + 1) % stars.size();
+  }
 }
 
 BENCHMARK_CAPTURE(Triangulate, Spikes, 50.0f)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -138,15 +138,18 @@ class ReflexCorners {
     const auto [a, b, c] = corners;
     const double bottom = std::min({a.y, b.y, c.y});
     const double top = std::max({a.y, b.y, c.y});
-    for (int row = Row(bottom); row <= Row(top); ++row) {
+    const Sides sides(corners);
+    const int lastRow = Row(top);
+    for (int row = Row(bottom); row <= lastRow; ++row) {
       // A little wider than the row, whose edges and whose points' rows are rounded apart.
       const double rowBottom = row == 0 ? bottom : std::max(bottom, low.y + row * cellHeight);
       const double rowTop = row == side - 1 ? top : std::min(top, low.y + (row + 1) * cellHeight);
       const double yMargin = 1e-9 * (std::abs(rowBottom) + std::abs(rowTop) + cellHeight);
-      const auto [left, right] = SpanBetween(corners, rowBottom - yMargin, rowTop + yMargin);
+      const auto [left, right] = sides.SpanBetween(rowBottom - yMargin, rowTop + yMargin);
       if (!(left <= right)) continue;
       const double xMargin = 1e-9 * (std::abs(left) + std::abs(right) + cellWidth);
-      for (int column = Column(left - xMargin); column <= Column(right + xMargin); ++column) {
+      const int lastColumn = Column(right + xMargin);
+      for (int column = Column(left - xMargin); column <= lastColumn; ++column) {
         std::vector<int>& cell = cells[Cell(column, row)];
         for (std::size_t i = 0; i < cell.size();) {
           const int other = cell[i];
@@ -182,34 +185,51 @@ class ReflexCorners {
     return slot < side - 1 ? static_cast<int>(slot) : side - 1;
   }
 
-  /// The least and the greatest x of the triangle's part between the heights `bottom` and `top`, or a least above the
-  /// greatest where it has no such part.
-  static std::pair<double, double> SpanBetween(const std::array<Vector2, 3>& corners, double bottom, double top) {
-    double left = std::numeric_limits<double>::infinity();
-    double right = -left;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-      const Vector2& from = corners[i];
-      const Vector2& to = corners[(i + 1) % corners.size()];
-      const double rise = double{to.y} - from.y;
-      double start = 0;
-      double end = 1;
-      if (rise != 0) {
-        const double t1 = (bottom - from.y) / rise;
-        const double t2 = (top - from.y) / rise;
-        start = std::max(0.0, std::min(t1, t2));
-        end = std::min(1.0, std::max(t1, t2));
-      } else if (from.y < bottom || from.y > top) {
-        continue;
-      }
-      if (!(start <= end)) continue;
-      for (const double t : {start, end}) {
-        const double x = from.x + (double{to.x} - from.x) * t;
-        left = std::min(left, x);
-        right = std::max(right, x);
+  /// The triangle's sides, each as its lower and upper end and how far x moves for each step up, worked out once for
+  /// all the rows that the triangle crosses.
+  class Sides {
+   public:
+    explicit Sides(const std::array<Vector2, 3>& corners) {
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        Vector2 from = corners[i];
+        Vector2 to = corners[(i + 1) % corners.size()];
+        if (to.y < from.y) std::swap(from, to);
+        const double rise = double{to.y} - from.y;
+        sides[i] = {from.x, from.y, to.x, to.y, rise != 0 ? (double{to.x} - from.x) / rise : 0};
       }
     }
-    return {left, right};
-  }
+
+    /// The least and the greatest x of the triangle's part between the heights `bottom` and `top`, or a least above
+    /// the greatest where it has no such part.
+    std::pair<double, double> SpanBetween(double bottom, double top) const {
+      double left = std::numeric_limits<double>::infinity();
+      double right = -left;
+      for (const Side& edge : sides) {
+        if (edge.lowY > top || edge.highY < bottom) continue;
+        if (edge.lowY == edge.highY) {
+          left = std::min({left, edge.lowX, edge.highX});
+          right = std::max({right, edge.lowX, edge.highX});
+          continue;
+        }
+        for (const double y : {std::max(bottom, edge.lowY), std::min(top, edge.highY)}) {
+          const double x = y == edge.highY ? edge.highX : edge.lowX + (y - edge.lowY) * edge.slope;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+      return {left, right};
+    }
+
+   private:
+    struct Side {
+      double lowX;
+      double lowY;
+      double highX;
+      double highY;
+      double slope;
+    };
+    std::array<Side, 3> sides{};
+  };
 
   const Ring& ring;
   std::vector<bool> isReflex;
